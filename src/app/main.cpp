@@ -1,0 +1,63 @@
+// Qelvan: hydraulic calculators for the flood-impact assessment of works in river channels.
+#include "app/catalogue.h"
+#include "app/fonts.h"
+#include "app/script_interaction.h"
+#include "app/script_runner.h"
+#include "common/interaction.h"
+#include "common/windows.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The lines of a script file, or of standard input for "-".
+bool readScript(const char* path, QStringList& lines) {
+    QFile file;
+    const bool ok = std::strcmp(path, "-") == 0 ? file.open(stdin, QIODevice::ReadOnly)
+                                                : (file.setFileName(QString::fromLocal8Bit(path)),
+                                                   file.open(QIODevice::ReadOnly));
+    if (!ok) return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    lines = text.split(QLatin1Char('\n'));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* script = nullptr;
+    if (argc >= 3 && std::strcmp(argv[1], "--script") == 0) {
+        script = argv[2];
+        // Nothing is drawn on a screen in script mode.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(assets);
+    app.setQuitOnLastWindowClosed(false);
+    qelvan::installFontFallbacks();
+
+    if (script) {
+        QStringList lines;
+        if (!readScript(script, lines)) {
+            std::fprintf(stderr, "cannot read script %s\n", script);
+            return 2;
+        }
+        qelvan::ScriptInteraction io(stdout);
+        qelvan::Windows windows(io);
+        qelvan::addAllWindows(windows);
+        windows.show(QStringLiteral("Form1"));
+        return qelvan::ScriptRunner(windows, io).run(lines);
+    }
+
+    qelvan::DesktopInteraction io;
+    qelvan::Windows windows(io);
+    qelvan::addAllWindows(windows);
+    QObject::connect(&windows, &qelvan::Windows::programEnded, &app, &QApplication::quit);
+    windows.show(QStringLiteral("Form1"));
+    return app.exec();
+}

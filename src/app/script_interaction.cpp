@@ -1,0 +1,49 @@
+#include "app/script_interaction.h"
+
+#include <QRegularExpression>
+
+namespace qelvan {
+
+void ScriptInteraction::printLine(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QByteArray bytes = t.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out_);
+    std::fflush(out_);
+}
+
+std::optional<QString> ScriptInteraction::takeAnswer() {
+    std::optional<QString> a = std::move(answer_);
+    answer_.reset();
+    return a;
+}
+
+std::optional<QString> ScriptInteraction::saveFileName(QWidget*, const QString& filter,
+                                                       const QString&) {
+    printLine(QStringLiteral("dialog save ") + filter);
+    return takeAnswer();
+}
+
+std::optional<QString> ScriptInteraction::openFileName(QWidget*, const QString& filter,
+                                                       const QString&) {
+    printLine(QStringLiteral("dialog open ") + filter);
+    return takeAnswer();
+}
+
+void ScriptInteraction::message(QWidget*, const QString& title, const QString& text, MessageIcon) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    printLine(QStringLiteral("message [") + title + QStringLiteral("] ") +
+              QString(text).replace(lineBreak, QStringLiteral("|")));
+}
+
+void ScriptInteraction::shellOpen(const QString& path) {
+    printLine(QStringLiteral("shell open ") + path);
+}
+
+bool ScriptInteraction::startProgram(const QString& path) {
+    printLine(QStringLiteral("shell start ") + path);
+    return true;
+}
+
+} // namespace qelvan

@@ -1,0 +1,36 @@
+#pragma once
+// Script mode's stand-in for the person: dialogs and shell requests print a line and take
+// the answer the script prepared.
+#include "common/interaction.h"
+
+#include <cstdio>
+
+namespace qelvan {
+
+class ScriptInteraction : public Interaction {
+  public:
+    explicit ScriptInteraction(std::FILE* out) : out_(out) {}
+
+    // The answer of the next file dialog: a path, or nullopt to cancel.
+    void prepareFileAnswer(std::optional<QString> answer) { answer_ = std::move(answer); }
+
+    // Writes one output line (line breaks inside become LF).
+    void printLine(const QString& text);
+
+    std::optional<QString> saveFileName(QWidget* owner, const QString& filter,
+                                        const QString& initial) override;
+    std::optional<QString> openFileName(QWidget* owner, const QString& filter,
+                                        const QString& initial) override;
+    void message(QWidget* owner, const QString& title, const QString& text,
+                 MessageIcon icon) override;
+    void shellOpen(const QString& path) override;
+    bool startProgram(const QString& path) override;
+
+  private:
+    std::optional<QString> takeAnswer();
+
+    std::FILE* out_;
+    std::optional<QString> answer_; // with no answer prepared the dialog is cancelled
+};
+
+} // namespace qelvan

@@ -1,0 +1,220 @@
+#include "app/script_runner.h"
+
+#include "app/script_interaction.h"
+#include "common/windows.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <cstdio>
+
+namespace qelvan {
+
+namespace {
+
+// Splits "ADDR REST" at the first blank; REST keeps its inner and trailing blanks.
+std::pair<QString, QString> splitFirst(const QString& args) {
+    const qsizetype blank = args.indexOf(QLatin1Char(' '));
+    if (blank < 0) return {args, QString()};
+    return {args.left(blank), args.mid(blank + 1)};
+}
+
+bool isReadOnly(const QObject* c) {
+    if (auto* e = qobject_cast<const QLineEdit*>(c)) return e->isReadOnly();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(c)) return e->isReadOnly();
+    if (auto* e = qobject_cast<const QTextEdit*>(c)) return e->isReadOnly();
+    return false;
+}
+
+} // namespace
+
+int ScriptRunner::run(const QStringList& lines) {
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) continue;
+        const auto [verb, args] = splitFirst(line);
+        try {
+            perform(verb, args);
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "script line %d: %s\n", i + 1, e.what());
+            return 2;
+        }
+        QApplication::processEvents();
+        if (windows_.ended()) {
+            io_.printLine(QStringLiteral("ended"));
+            return 0;
+        }
+    }
+    return 0;
+}
+
+void ScriptRunner::perform(const QString& verb, const QString& args) {
+    if (verb == QLatin1String("set")) return set(args);
+    if (verb == QLatin1String("click")) return click(args);
+    if (verb == QLatin1String("choose")) return choose(args);
+    if (verb == QLatin1String("focus")) return focus(args);
+    if (verb == QLatin1String("hover")) return hover(args);
+    if (verb == QLatin1String("tab")) return tab(args);
+    if (verb == QLatin1String("print")) return print(args);
+    if (verb == QLatin1String("windows")) return listWindows();
+    if (verb == QLatin1String("grab")) return grab(args);
+    if (verb == QLatin1String("file")) {
+        if (args.isEmpty()) throw ScriptError("file needs a path");
+        return io_.prepareFileAnswer(args);
+    }
+    if (verb == QLatin1String("cancel")) return io_.prepareFileAnswer(std::nullopt);
+    if (verb == QLatin1String("close")) {
+        QWidget* w = window(args);
+        if (!w->isVisible()) throw ScriptError(("window " + args + " is hidden").toStdString());
+        w->close();
+        return;
+    }
+    throw ScriptError(("unknown verb " + verb).toStdString());
+}
+
+QWidget* ScriptRunner::window(const QString& name) const {
+    QWidget* w = windows_.find(name);
+    if (!w) throw ScriptError(("no window " + name).toStdString());
+    return w;
+}
+
+QObject* ScriptRunner::control(const QString& address, QWidget** owner) const {
+    const qsizetype dot = address.indexOf(QLatin1Char('.'));
+    if (dot < 0) throw ScriptError(("not a control address: " + address).toStdString());
+    QWidget* w = window(address.left(dot));
+    const QString name = address.mid(dot + 1);
+    QObject* c = w->findChild<QObject*>(name);
+    if (!c || name.isEmpty())
+        throw ScriptError(
+            ("window " + address.left(dot) + " has no control " + name).toStdString());
+    if (owner) *owner = w;
+    return c;
+}
+
+QObject* ScriptRunner::usableControl(const QString& address) const {
+    QWidget* w = nullptr;
+    QObject* c = control(address, &w);
+    const auto refuse = [&](const char* why) {
+        throw ScriptError((address + ' ' + QLatin1String(why)).toStdString());
+    };
+    if (!w->isVisible()) refuse("is in a hidden window");
+    if (auto* widget = qobject_cast<QWidget*>(c)) {
+        if (!widget->isVisibleTo(w)) refuse("is hidden");
+        if (!widget->isEnabled()) refuse("is disabled");
+    } else if (auto* action = qobject_cast<QAction*>(c)) {
+        if (!action->isVisible()) refuse("is hidden");
+        if (!action->isEnabled()) refuse("is disabled");
+    }
+    if (isReadOnly(c)) refuse("is read-only");
+    return c;
+}
+
+void ScriptRunner::set(const QString& args) {
+    const auto [address, text] = splitFirst(args);
+    QObject* c = usableControl(address);
+    if (auto* e = qobject_cast<QLineEdit*>(c)) return e->setText(text);
+    if (auto* e = qobject_cast<QPlainTextEdit*>(c)) return e->setPlainText(text);
+    if (auto* e = qobject_cast<QTextEdit*>(c)) return e->setPlainText(text);
+    if (auto* combo = qobject_cast<QComboBox*>(c); combo && combo->isEditable())
+        return combo->setEditText(text);
+    throw ScriptError((address + " takes no text").toStdString());
+}
+
+void ScriptRunner::click(const QString& address) {
+    QObject* c = usableControl(address);
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->click();
+    if (auto* a = qobject_cast<QAction*>(c)) return a->trigger();
+    throw ScriptError((address + " cannot be clicked").toStdString());
+}
+
+void ScriptRunner::choose(const QString& args) {
+    const auto [address, item] = splitFirst(args);
+    auto* combo = qobject_cast<QComboBox*>(usableControl(address));
+    if (!combo) throw ScriptError((address + " is not a combo box").toStdString());
+    const int index = combo->findText(item, Qt::MatchExactly);
+    if (index < 0) throw ScriptError((address + " has no item " + item).toStdString());
+    combo->setCurrentIndex(index);
+    combo->setEditText(item);
+    emit combo->activated(index);
+}
+
+void ScriptRunner::focus(const QString& address) {
+    auto* widget = qobject_cast<QWidget*>(usableControl(address));
+    if (!widget) throw ScriptError((address + " cannot take the focus").toStdString());
+    QWidget* top = widget->window();
+    top->activateWindow();
+    QApplication::processEvents();
+    widget->setFocus(Qt::OtherFocusReason);
+    if (!widget->hasFocus()) {
+        // An inactive window gets no focus events from the platform; deliver it directly.
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(widget, &in);
+    }
+}
+
+void ScriptRunner::hover(const QString& address) {
+    auto* widget = qobject_cast<QWidget*>(usableControl(address));
+    if (!widget) throw ScriptError((address + " cannot be hovered").toStdString());
+    const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void ScriptRunner::tab(const QString& args) {
+    const auto [address, number] = splitFirst(args);
+    auto* tabs = qobject_cast<QTabWidget*>(usableControl(address));
+    if (!tabs) throw ScriptError((address + " is not a tab control").toStdString());
+    bool ok = false;
+    const int n = number.toInt(&ok);
+    if (!ok || n < 0 || n >= tabs->count() || !tabs->isTabEnabled(n))
+        throw ScriptError((address + " has no tab " + number).toStdString());
+    tabs->setCurrentIndex(n);
+}
+
+void ScriptRunner::print(const QString& target) {
+    if (!target.contains(QLatin1Char('.'))) return io_.printLine(window(target)->windowTitle());
+    QObject* c = control(target);
+    if (auto* e = qobject_cast<QLineEdit*>(c)) return io_.printLine(e->text());
+    if (auto* e = qobject_cast<QPlainTextEdit*>(c)) return io_.printLine(e->toPlainText());
+    if (auto* e = qobject_cast<QTextEdit*>(c)) return io_.printLine(e->toPlainText());
+    if (auto* l = qobject_cast<QLabel*>(c)) return io_.printLine(l->text());
+    if (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c))
+        return io_.printLine(static_cast<QAbstractButton*>(c)->isChecked() ? "1" : "0");
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) return io_.printLine(b->text());
+    if (auto* g = qobject_cast<QGroupBox*>(c)) return io_.printLine(g->title());
+    if (auto* a = qobject_cast<QAction*>(c)) return io_.printLine(a->text());
+    if (auto* combo = qobject_cast<QComboBox*>(c)) return io_.printLine(combo->currentText());
+    if (auto* tabs = qobject_cast<QTabWidget*>(c))
+        return io_.printLine(tabs->tabText(tabs->currentIndex()));
+    throw ScriptError((target + " has no text to print").toStdString());
+}
+
+void ScriptRunner::listWindows() {
+    QString line = QStringLiteral("windows:");
+    for (QWidget* w : windows_.created())
+        if (w->isVisible()) line += ' ' + w->objectName();
+    io_.printLine(line);
+}
+
+void ScriptRunner::grab(const QString& args) {
+    const auto [name, path] = splitFirst(args);
+    QWidget* w = window(name);
+    if (path.isEmpty()) throw ScriptError("grab needs a path");
+    if (!w->grab().save(path, "PNG")) throw ScriptError(("cannot write " + path).toStdString());
+}
+
+} // namespace qelvan

@@ -1,0 +1,49 @@
+#pragma once
+// Script mode: performs the actions of a script on the real windows as a person would,
+// printing what the windows show.
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+class QObject;
+class QWidget;
+
+namespace qelvan {
+
+class ScriptInteraction;
+class Windows;
+
+class ScriptRunner {
+  public:
+    ScriptRunner(Windows& windows, ScriptInteraction& io) : windows_(windows), io_(io) {}
+
+    // Runs the script's lines; returns the exit status (0, or 2 after a script error,
+    // whose message has been written to standard error).
+    int run(const QStringList& lines);
+
+  private:
+    struct ScriptError : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    void perform(const QString& verb, const QString& args);
+    QWidget* window(const QString& name) const;
+    QObject* control(const QString& address, QWidget** owner = nullptr) const;
+    // The control a person could act on now: its window shown, itself shown and enabled.
+    QObject* usableControl(const QString& address) const;
+
+    void set(const QString& args);
+    void click(const QString& address);
+    void choose(const QString& args);
+    void focus(const QString& address);
+    void hover(const QString& address);
+    void tab(const QString& args);
+    void print(const QString& target);
+    void listWindows();
+    void grab(const QString& args);
+
+    Windows& windows_;
+    ScriptInteraction& io_;
+};
+
+} // namespace qelvan

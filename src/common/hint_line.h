@@ -1,0 +1,30 @@
+#pragma once
+// A hint line: a label whose caption becomes the note of the field under the mouse (and,
+// in some windows, of the field that takes the focus). Moving away leaves the last note.
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace qelvan {
+
+class HintLine : public QObject {
+    Q_OBJECT
+  public:
+    enum class On { MouseMove, MouseMoveAndFocus };
+    HintLine(QLabel* line, On on, QObject* parent);
+
+    void add(QWidget* field, const QString& note);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QLabel* line_;
+    On on_;
+    QHash<QObject*, QString> notes_;
+};
+
+} // namespace qelvan

@@ -1,0 +1,75 @@
+#include "common/interaction.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+namespace qelvan {
+
+QString qtFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& desc = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        // "文本文档(*.txt)" already names its patterns in parentheses, as Qt expects.
+        out << (desc.contains(QLatin1Char('(')) ? desc
+                                                : desc + QStringLiteral(" (") + patterns + ')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+std::optional<QString> DesktopInteraction::saveFileName(QWidget* owner, const QString& filter,
+                                                        const QString& initial) {
+    // No overwrite prompt: choosing an existing file appends the report to it.
+    const QString name = QFileDialog::getSaveFileName(owner, QString(), initial, qtFilter(filter),
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+std::optional<QString> DesktopInteraction::openFileName(QWidget* owner, const QString& filter,
+                                                        const QString& initial) {
+    const QString name = QFileDialog::getOpenFileName(owner, QString(), initial, qtFilter(filter));
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+void DesktopInteraction::message(QWidget* owner, const QString& title, const QString& text,
+                                 MessageIcon icon) {
+    QMessageBox box(owner);
+    box.setWindowTitle(title);
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    switch (icon) {
+    case MessageIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void DesktopInteraction::shellOpen(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool DesktopInteraction::startProgram(const QString& path) {
+    return QProcess::startDetached(path, {});
+}
+
+} // namespace qelvan

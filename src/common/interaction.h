@@ -1,0 +1,51 @@
+#pragma once
+// The seam between the windows and the person using them: file dialogs, message boxes and
+// requests to the desktop shell. Normal use answers with the real Qt dialogs; script mode
+// answers from the script and prints what was asked.
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace qelvan {
+
+enum class MessageIcon { None, Information, Question, Warning, Critical };
+
+class Interaction {
+  public:
+    virtual ~Interaction() = default;
+
+    // `filter` is written in the form "文本文档(*.txt)|*.txt|所有文件(*.*)|*.*".
+    // An empty result means the dialog was cancelled.
+    virtual std::optional<QString> saveFileName(QWidget* owner, const QString& filter,
+                                                const QString& initial) = 0;
+    virtual std::optional<QString> openFileName(QWidget* owner, const QString& filter,
+                                                const QString& initial) = 0;
+
+    // A message box with a single OK button; line breaks in `text` are CR LF or LF.
+    virtual void message(QWidget* owner, const QString& title, const QString& text,
+                         MessageIcon icon) = 0;
+
+    // Asks the desktop to open a document.
+    virtual void shellOpen(const QString& path) = 0;
+    // Starts another program; false when it could not be started.
+    virtual bool startProgram(const QString& path) = 0;
+};
+
+// The real dialogs and the real desktop.
+class DesktopInteraction : public Interaction {
+  public:
+    std::optional<QString> saveFileName(QWidget* owner, const QString& filter,
+                                        const QString& initial) override;
+    std::optional<QString> openFileName(QWidget* owner, const QString& filter,
+                                        const QString& initial) override;
+    void message(QWidget* owner, const QString& title, const QString& text,
+                 MessageIcon icon) override;
+    void shellOpen(const QString& path) override;
+    bool startProgram(const QString& path) override;
+};
+
+// "desc(*.txt)|*.txt|desc2|*.*" as Qt's ";;"-separated filter list.
+QString qtFilter(const QString& filter);
+
+} // namespace qelvan

@@ -1,0 +1,87 @@
+#include "common/window.h"
+
+#include "common/core/failure.h"
+#include "common/interaction.h"
+#include "common/windows.h"
+
+#include <QCloseEvent>
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace qelvan {
+
+namespace {
+const QString commonErrorText = QStringLiteral(
+    "请检查数据是否有误！\r\n如发现程序错误请联系软件制作人员！\r\n欢迎提出改进意见！\r\n谢谢！");
+}
+
+Window::Window(Windows& windows, Closing closing, Placement placement)
+    : QWidget(nullptr), windows_(windows), closing_(closing), placement_(placement) {}
+
+Interaction& Window::ui() {
+    return windows_.ui();
+}
+
+void Window::finishLayout() {
+    setFixedSize(size());
+    static const QRegularExpression member(QStringLiteral("^(.+)__(\\d+)$"));
+    for (QObject* child : findChildren<QObject*>()) {
+        const auto m = member.match(child->objectName());
+        if (m.hasMatch()) child->setObjectName(m.captured(1) + '(' + m.captured(2) + ')');
+    }
+}
+
+void Window::setBackground(int r, int g, int b) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(r, g, b));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+bool Window::compute(const std::function<void()>& action) {
+    try {
+        runGuarded(action);
+        return true;
+    } catch (const CalcFailure&) {
+        showCommonError();
+        return false;
+    }
+}
+
+void Window::showCommonError() {
+    ui().message(this, QStringLiteral("错误"), commonErrorText, MessageIcon::Question);
+}
+
+void Window::backTo(const QString& to) {
+    windows_.switchTo(this, to);
+}
+
+void Window::quit() {
+    windows_.endProgram();
+}
+
+void Window::showEvent(QShowEvent* e) {
+    if (!loaded_) {
+        loaded_ = true;
+        if (placement_ == Placement::Centred) {
+            // Centred on the screen, halves computed in single precision.
+            const QRect screen =
+                this->screen() ? this->screen()->geometry() : QRect(0, 0, 800, 600);
+            const float left = (float(screen.width()) - float(width())) / 2.0f;
+            const float top = (float(screen.height()) - float(height())) / 2.0f;
+            move(screen.x() + int(left), screen.y() + int(top));
+        }
+    }
+    QWidget::showEvent(e);
+}
+
+void Window::closeEvent(QCloseEvent* e) {
+    if (closing_ == Closing::EndsProgram && !windows_.ended()) {
+        e->accept();
+        windows_.endProgram();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+} // namespace qelvan

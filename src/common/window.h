@@ -1,0 +1,57 @@
+#pragma once
+// What every window of the program shares: one instance created on first show, centred
+// on load, the common error box around compute actions, and what closing it does.
+#include <QWidget>
+#include <functional>
+
+namespace qelvan {
+
+class Interaction;
+class Windows;
+
+class Window : public QWidget {
+    Q_OBJECT
+  public:
+    enum class Closing {
+        EndsProgram, // calculators, the menu and the scour chooser
+        ClosesSelf,  // the About box, table viewers and the allowable-velocity sheet
+    };
+    enum class Placement { Centred, AsLaidOut };
+
+    Window(Windows& windows, Closing closing, Placement placement = Placement::Centred);
+
+  protected:
+    Windows& windows() { return windows_; }
+    Interaction& ui();
+
+    // After setupUi: fixes the client size to the layout's and gives control-array members
+    // their names ("Label3__3" in the form becomes "Label3(3)").
+    void finishLayout();
+    // The window's background colour (RGB), as the layouts give it.
+    void setBackground(int r, int g, int b);
+
+    // Runs a compute action. Any failure (a field that cannot be read, arithmetic leaving
+    // the real numbers) stops the action at that step and shows the common error box;
+    // results are written at the end of an action, so they keep their previous text.
+    // Returns true when the action ran to its end.
+    bool compute(const std::function<void()>& action);
+
+    // The common error box: title "错误", four lines, question icon, OK.
+    void showCommonError();
+
+    // 返回: hides this window and shows `to`.
+    void backTo(const QString& to);
+    // 退出: ends the program.
+    void quit();
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    Windows& windows_;
+    Closing closing_;
+    Placement placement_;
+    bool loaded_ = false;
+};
+
+} // namespace qelvan

@@ -1,0 +1,54 @@
+#pragma once
+// The program's windows: each exists once, is created the first time it is shown and is
+// afterwards only hidden and shown again, so it keeps its fields and working values until
+// the program ends.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace qelvan {
+
+class Interaction;
+
+class Windows : public QObject {
+    Q_OBJECT
+  public:
+    using Factory = std::function<QWidget*(Windows&)>;
+
+    explicit Windows(Interaction& ui);
+    ~Windows() override;
+
+    // Makes a window known by its object name; it is created on first show.
+    void add(const QString& name, Factory factory);
+
+    // Shows the window, creating it first when needed; returns it.
+    QWidget* show(const QString& name);
+    // Hides `from` and shows `to`: the move between menu, chooser and calculators.
+    void switchTo(QWidget* from, const QString& to);
+    // The window if it was created, else nullptr.
+    QWidget* find(const QString& name) const;
+    // Created windows in the order of their creation.
+    const std::vector<QWidget*>& created() const { return created_; }
+
+    Interaction& ui() { return ui_; }
+
+    // Ends the program at once: nothing is asked and nothing is saved.
+    void endProgram();
+    bool ended() const { return ended_; }
+
+  signals:
+    void programEnded();
+
+  private:
+    Interaction& ui_;
+    std::map<QString, Factory> factories_;
+    std::vector<QWidget*> created_;
+    bool ended_ = false;
+};
+
+} // namespace qelvan

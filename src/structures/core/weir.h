@@ -1,0 +1,34 @@
+#pragma once
+// Discharge of weirs, sluice gates and pressurised culverts at a given upstream head, by
+// five standard formulas. Heads and lengths in m, discharge in m³/s; 2g = 19.6133 m/s².
+#include <array>
+
+namespace qelvan::weir {
+
+enum class Formula {
+    General = 0,          // 一般堰流公式: Q = m n b √(2g) H0^1.5
+    BroadCrested,         // 宽顶堰公式: Q = δs ε1 m n b' √(2g) H0^1.5
+    SilllessBroadCrested, // 无坎宽顶堰公式: Q = δs m' n b' √(2g) H0^1.5
+    PressureCulvert,      // 有压涵洞流量公式: Q = φ0 ω √(2g (H0 + I L − h0))
+    SluiceGate, // 宽顶堰型平板闸门公式: Q = μ b e √(2g H0), μ = 0.60 − 0.176 e/H
+};
+constexpr int formulaCount = 5;
+
+// The six input rows in the order of the window's fields. Unused rows are ignored.
+//   General:          m, n, b, H0
+//   BroadCrested:     m, n, b, H0, δs, ε1
+//   SilllessBroadCrested: m', n, b, H0, δs
+//   PressureCulvert:  φ0, ω, H0, I, L, h0
+//   SluiceGate:       b, e, H0, H
+// The caller has already rounded ε1, h0 and H to single precision.
+using Inputs = std::array<double, 6>;
+
+struct Discharge {
+    float q = 0;  // Q in single precision, rounded through its one-decimal text
+    float mu = 0; // sluice gate only: μ rounded through its three-decimal text
+};
+
+// Throws CalcFailure when the arithmetic fails (zero H, a negative quantity under a root).
+Discharge compute(Formula f, const Inputs& in);
+
+} // namespace qelvan::weir

@@ -1,0 +1,36 @@
+#pragma once
+// ylzhF: discharge of weirs, sluices and tunnels by five formulas picked from a list.
+#include "common/window.h"
+
+#include <QStringList>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class WeirWindow;
+}
+
+namespace qelvan {
+
+class WeirWindow : public Window {
+    Q_OBJECT
+  public:
+    explicit WeirWindow(Windows& windows);
+    ~WeirWindow() override;
+
+  private:
+    // The formula whose name the combo box shows, or -1 when its text names none.
+    int currentFormula() const;
+    void chooseFormula();
+    void calculate();
+
+    std::unique_ptr<Ui::WeirWindow> form_;
+    QStringList formulaNames_;
+    std::array<QLabel*, 6> captions_;
+    std::array<QLineEdit*, 6> fields_;
+    std::array<QLabel*, 5> pictures_;
+};
+
+} // namespace qelvan

@@ -1,0 +1,3 @@
+# Without the help document, 帮助 does nothing and says nothing
+click Form1.munh
+windows

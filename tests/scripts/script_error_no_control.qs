@@ -1,0 +1,1 @@
+click Form1.Command99

@@ -1,0 +1,2 @@
+click Form1.Command7
+choose ylzhF.Combo1 不存在的公式

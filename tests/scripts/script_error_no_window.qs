@@ -1,0 +1,2 @@
+# a window that was never shown does not exist yet
+print ylzhF.Text1
