@@ -1,0 +1,23 @@
+#include "common/report_file.h"
+
+#include "common/interaction.h"
+
+#include <QFile>
+
+namespace qelvan {
+
+ReportFile::ReportFile(Interaction& ui, QWidget* owner, QString filter,
+                       report::Discipline discipline)
+    : ui_(ui), owner_(owner), filter_(std::move(filter)), discipline_(discipline) {}
+
+void ReportFile::write(const std::function<report::Report()>& compose) {
+    const std::optional<QString> path = ui_.saveFileName(owner_, filter_, lastPath_);
+    if (!path) return;
+    lastPath_ = *path;
+    const report::Report r = compose();
+    if (!report::append(QFile::encodeName(*path).toStdString(), r, discipline_))
+        ui_.message(owner_, QStringLiteral("错误"), QStringLiteral("无法写入文件：") + *path,
+                    MessageIcon::Critical);
+}
+
+} // namespace qelvan
