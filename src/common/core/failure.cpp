@@ -22,8 +22,13 @@ class SavedFlags {
 
 } // namespace
 
+constexpr int watched = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+
+void checkArithmetic() {
+    if (std::fetestexcept(watched)) throw CalcFailure("arithmetic failure");
+}
+
 void runGuarded(const std::function<void()>& body) {
-    constexpr int watched = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
     int raised = 0;
     {
         const SavedFlags saved;

@@ -32,6 +32,11 @@ template <class F> auto guarded(F&& f) -> decltype(f()) {
     }
 }
 
+// Inside a guarded body: throws CalcFailure at once when the arithmetic so far has failed.
+// Searches and iterations call it at each step, so that they stop at the failing step
+// (with their working values as that step left them) instead of running on with NaN.
+void checkArithmetic();
+
 // Conversion to single precision (round to nearest); a finite value beyond the single
 // range, or a non-finite one, is a CalcFailure.
 float toSingle(double x);
