@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/main_menu.h"
 #include "common/windows.h"
+#include "flow/trapezoid_window.h"
 #include "structures/weir_window.h"
 
 namespace qelvan {
@@ -17,6 +18,7 @@ void addAllWindows(Windows& windows) {
     windows.add(QStringLiteral("Form1"), make<MainMenu>());
     windows.add(QStringLiteral("frmAbout"), make<AboutBox>());
     windows.add(QStringLiteral("ylzhF"), make<WeirWindow>());
+    windows.add(QStringLiteral("Form4"), make<TrapezoidWindow>());
 }
 
 } // namespace qelvan

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextDocument>
 
 namespace qelvan {
 
@@ -34,6 +35,11 @@ void Window::finishLayout() {
     }
 }
 
+void Window::prepareResultBox(QPlainTextEdit* box) {
+    box->setReadOnly(true);
+    box->document()->setDocumentMargin(1);
+}
+
 void Window::setBackground(int r, int g, int b) {
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(r, g, b));
@@ -46,10 +52,12 @@ namespace {
 // The texts a compute action may write: result boxes, result labels, read-only fields.
 struct ShownTexts {
     explicit ShownTexts(QWidget* window) {
-        for (auto* w : window->findChildren<QLineEdit*>()) lines.emplace_back(w, w->text());
+        for (auto* w : window->findChildren<QLineEdit*>())
+            lines.emplace_back(w, w->text());
         for (auto* w : window->findChildren<QPlainTextEdit*>())
             plains.emplace_back(w, w->toPlainText());
-        for (auto* w : window->findChildren<QLabel*>()) labels.emplace_back(w, w->text());
+        for (auto* w : window->findChildren<QLabel*>())
+            labels.emplace_back(w, w->text());
     }
     void restore() const {
         for (const auto& [w, t] : lines)

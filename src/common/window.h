@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPlainTextEdit;
+
 namespace qelvan {
 
 class Interaction;
@@ -27,6 +29,9 @@ class Window : public QWidget {
     // After setupUi: fixes the client size to the layout's and gives control-array members
     // their names ("Label3__3" in the form becomes "Label3(3)").
     void finishLayout();
+    // A multi-line result box: read-only, with the narrow margins of the layouts, so that
+    // its lines fit the box's size as laid out.
+    static void prepareResultBox(QPlainTextEdit* box);
     // The window's background colour (RGB), as the layouts give it.
     void setBackground(int r, int g, int b);
 
