@@ -3,8 +3,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(build-essential cmake ninja-build pkg-config googletest libgtest-dev
-          qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
-          fonts-wqy-zenhei fonts-arphic-ukai fontconfig)
+          qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+          fonts-wqy-zenhei fonts-arphic-ukai fontconfig bc time)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
