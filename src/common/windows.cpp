@@ -1,5 +1,6 @@
 #include "common/windows.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace qelvan {
@@ -31,7 +32,8 @@ QWidget* Windows::show(const QString& name) {
         created_.push_back(w);
     }
     w->show();
-    w->raise();
+    // Brings a window that was already shown to the front (not needed without a screen).
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     return w;
 }
 
