@@ -29,7 +29,8 @@ TEST_P(CodeMethod, GivesCoefficientHeightAndLength) {
     Shared shared;
     CodeValues v;
     codeMethod(c.in, shared, v);
-    EXPECT_EQ(formatFixed(v.vm.value_or(0), 2), c.vm);
+    ASSERT_TRUE(v.vm);
+    EXPECT_EQ(formatFixed(*v.vm, 2), c.vm);
     EXPECT_EQ(formatFixed(v.eta, 2), c.eta);
     EXPECT_EQ(v.height, c.height);
     EXPECT_EQ(formatFixed(shared.length, 0), c.length);

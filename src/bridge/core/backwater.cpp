@@ -47,7 +47,8 @@ void codeMethod(const CodeInputs& in, Shared& shared, CodeValues& v) {
         v.vm = finite(p * vq);
         v.soilName = "密实土";
         break;
-    case Soil::None:
+    case Soil::None: // VM and the soil name stay as the previous computation left them
+        if (!v.vm) v.vm = 0.0;
         break;
     }
     const double vm = v.vm.value_or(0);

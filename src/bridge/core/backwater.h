@@ -48,7 +48,8 @@ struct CodeInputs {
 float etaForBlockedShare(double r);
 
 // The transport-code method. Records V0, P, VM and the soil name (kept from before when
-// no soil is chosen), η, Z rounded to three decimals, and L = 2 Z / i in single precision.
+// no soil is chosen; VM is then 0 in a first computation), η, Z rounded to three decimals,
+// and L = 2 Z / i in single precision.
 void codeMethod(const CodeInputs& in, Shared& shared, CodeValues& v);
 
 // Working values of the velocity-head-difference method.
