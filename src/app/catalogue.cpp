@@ -3,7 +3,10 @@
 #include "app/about_box.h"
 #include "app/main_menu.h"
 #include "common/windows.h"
+#include "scour/levee_scour_window.h"
+#include "scour/scour_chooser_window.h"
 #include "structures/weir_window.h"
+#include "tables/allowable_velocity_window.h"
 
 namespace qelvan {
 
@@ -17,6 +20,9 @@ void addAllWindows(Windows& windows) {
     windows.add(QStringLiteral("Form1"), make<MainMenu>());
     windows.add(QStringLiteral("frmAbout"), make<AboutBox>());
     windows.add(QStringLiteral("ylzhF"), make<WeirWindow>());
+    windows.add(QStringLiteral("Form5"), make<ScourChooserWindow>());
+    windows.add(QStringLiteral("Form19"), make<LeveeScourWindow>());
+    windows.add(QStringLiteral("Form21"), make<AllowableVelocityWindow>());
 }
 
 } // namespace qelvan
