@@ -5,7 +5,10 @@
 #include "bridge/backwater_window.h"
 #include "common/windows.h"
 #include "flow/trapezoid_window.h"
+#include "scour/levee_scour_window.h"
+#include "scour/scour_chooser_window.h"
 #include "structures/weir_window.h"
+#include "tables/allowable_velocity_window.h"
 
 namespace qelvan {
 
@@ -21,6 +24,9 @@ void addAllWindows(Windows& windows) {
     windows.add(QStringLiteral("Form2"), make<BackwaterWindow>());
     windows.add(QStringLiteral("ylzhF"), make<WeirWindow>());
     windows.add(QStringLiteral("Form4"), make<TrapezoidWindow>());
+    windows.add(QStringLiteral("Form5"), make<ScourChooserWindow>());
+    windows.add(QStringLiteral("Form19"), make<LeveeScourWindow>());
+    windows.add(QStringLiteral("Form21"), make<AllowableVelocityWindow>());
 }
 
 } // namespace qelvan

@@ -1,0 +1,80 @@
+#include "scour/core/levee_scour.h"
+
+#include "common/core/failure.h"
+#include "common/core/number_format.h"
+#include "common/core/number_read.h"
+
+#include <cmath>
+
+namespace qelvan::levee {
+
+namespace {
+constexpr double pi = 3.14159265358979;
+constexpr double g = 9.8;
+} // namespace
+
+double parallelScour(double hp, double vcp, double vAllow, double n) {
+    return hp * (std::pow(vcp / vAllow, n) - 1);
+}
+
+void checkAngle(double alpha) {
+    if (alpha > 90) throw CalcFailure("angle above 90 degrees");
+}
+
+double nonUniformity(double alpha) {
+    checkAngle(alpha);
+    // Bands tested in order, the first that holds wins.
+    if (alpha < 15) return 1;
+    if (alpha <= 20) return 1 + (alpha - 15) * (0.25 / 5);
+    if (alpha <= 30) return 1.25 + (alpha - 20) * (0.25 / 10);
+    if (alpha <= 40) return 1.5 + (alpha - 30) * (0.25 / 10);
+    if (alpha <= 50) return 1.75 + (alpha - 40) * (0.25 / 10);
+    if (alpha <= 60) return 2 + (alpha - 50) * (0.25 / 10);
+    if (alpha <= 70) return 2.25 + (alpha - 60) * (0.25 / 10);
+    if (alpha <= 80) return 2.5 + (alpha - 70) * (0.25 / 10);
+    return 2.75 + (alpha - 80) * (0.25 / 10);
+}
+
+double floodplainVelocity(double q, double b, double h1, double eta) {
+    return (q / b / h1) * 2 * eta / (eta + 1);
+}
+
+double narrowedVelocity(double q, double w, float wp) {
+    return q / (w - double(wp));
+}
+
+double obliqueScour(double alpha, double vj, double m, double d) {
+    return 23 * std::tan(alpha / 2 * pi / 180) * std::pow(vj, 2) / std::sqrt(1 + std::pow(m, 2)) /
+               g -
+           30 * d;
+}
+
+float keptDepth(double h) {
+    return toSingle(readWhole(formatFixed(toSingle(h), 2)));
+}
+
+ParallelResult parallel(double hp, double vcp, double vAllow, double n) {
+    return guarded([&] { return ParallelResult{keptDepth(parallelScour(hp, vcp, vAllow, n))}; });
+}
+
+ObliqueResult floodplainBed(double alpha, double m, double d, double q, double b, double h1) {
+    return guarded([&] {
+        ObliqueResult r;
+        r.eta = nonUniformity(alpha);
+        r.vj = floodplainVelocity(q, b, h1, r.eta);
+        r.h = keptDepth(obliqueScour(alpha, r.vj, m, d));
+        return r;
+    });
+}
+
+ObliqueResult bedWithoutFloodplain(double alpha, double m, double d, double q, double w, float wp) {
+    return guarded([&] {
+        checkAngle(alpha);
+        ObliqueResult r;
+        r.vj = narrowedVelocity(q, w, wp);
+        r.h = keptDepth(obliqueScour(alpha, r.vj, m, d));
+        return r;
+    });
+}
+
+} // namespace qelvan::levee

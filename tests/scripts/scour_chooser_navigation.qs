@@ -1,0 +1,34 @@
+# The scour chooser: its captions, the levee calculator and back with its values kept,
+# the codes whose windows this build does not have, 返回 to the menu, and 退出
+click Form1.Command4
+windows
+print Form5
+print Form5.Command1
+print Form5.Command4
+print Form5.Command5
+print Form5.Command2
+print Form5.Command3
+click Form5.Command1
+windows
+click Form5.Command4
+windows
+click Form5.Command5
+windows
+set Form19.Text1 3
+set Form19.Text11 30
+set Form19.Text17 500
+click Form19.Command3
+windows
+click Form5.Command5
+windows
+print Form19.Text1
+print Form19.Text11
+print Form19.Text17
+print Form19.Text4
+click Form19.Command3
+click Form5.Command2
+windows
+click Form1.Command4
+windows
+click Form5.Command3
+print Form5
