@@ -3,6 +3,8 @@
 #include "app/about_box.h"
 #include "app/main_menu.h"
 #include "bridge/backwater_window.h"
+#include "bridge/bridge_wave_window.h"
+#include "bridge/wave_runup_window.h"
 #include "common/windows.h"
 #include "flow/trapezoid_window.h"
 #include "scour/levee_scour_window.h"
@@ -27,6 +29,8 @@ void addAllWindows(Windows& windows) {
     windows.add(QStringLiteral("Form5"), make<ScourChooserWindow>());
     windows.add(QStringLiteral("Form19"), make<LeveeScourWindow>());
     windows.add(QStringLiteral("Form21"), make<AllowableVelocityWindow>());
+    windows.add(QStringLiteral("Form3"), make<BridgeWaveWindow>());
+    windows.add(QStringLiteral("浪高"), make<WaveRunupWindow>());
 }
 
 } // namespace qelvan
