@@ -4,6 +4,7 @@
 #include "app/main_menu.h"
 #include "common/windows.h"
 #include "structures/weir_window.h"
+#include "tables/reference_tables.h"
 
 namespace qelvan {
 
@@ -17,6 +18,7 @@ void addAllWindows(Windows& windows) {
     windows.add(QStringLiteral("Form1"), make<MainMenu>());
     windows.add(QStringLiteral("frmAbout"), make<AboutBox>());
     windows.add(QStringLiteral("ylzhF"), make<WeirWindow>());
+    addReferenceTables(windows);
 }
 
 } // namespace qelvan
