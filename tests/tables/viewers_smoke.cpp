@@ -1,9 +1,11 @@
 // The reference-table viewers in script mode, before the calculators that open them.
 //
 //   viewers_smoke SCRIPT.qs     runs a golden script and compares its output with
-//                               SCRIPT.out. A stand-in calculator `Opener` is shown first;
-//                               its buttons open the tables as the scour and wave windows
-//                               do (`click Opener.tableG` shows 表G, page 1).
+//                               SCRIPT.out, its exit status with SCRIPT.rc (0 when missing)
+//                               and its "script line" messages with SCRIPT.err. A stand-in
+//                               calculator `Opener` is shown first; its buttons open the
+//                               tables as the scour and wave windows do
+//                               (`click Opener.tableG` shows 表G, page 1).
 //   viewers_smoke --pages [DIR] draws every page at its size, checks that its content fits
 //                               and that the window has its client size, and writes
 //                               DIR/WINDOW.png when DIR is given.
@@ -25,6 +27,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 using namespace qelvan;
 
@@ -63,6 +66,17 @@ QString readText(const QString& path, bool& ok) {
     return ok ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+QByteArray readAll(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    QByteArray bytes;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, qsizetype(n));
+    std::fclose(file);
+    return bytes;
+}
+
 int runScript(const QString& path) {
     bool ok = false;
     const QString script = readText(path, ok);
@@ -72,7 +86,18 @@ int runScript(const QString& path) {
     const QString expected = readText(expectedPath, ok);
     if (!ok) return std::fprintf(stderr, "cannot read %s\n", qPrintable(expectedPath)), 2;
 
+    const QString base = expectedPath.chopped(4);
+    const QString expectedStatus = readText(base + QStringLiteral(".rc"), ok).trimmed();
+    const int wantStatus = ok ? expectedStatus.toInt() : 0;
+    const QString expectedErrors = readText(base + QStringLiteral(".err"), ok);
+    const bool checkErrors = ok;
+
+    // Standard error goes to a file while the script runs, for its "script line" messages.
     std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    std::fflush(stderr);
+    const int savedStderr = dup(2);
+    dup2(fileno(err), 2);
     int status = 0;
     {
         ScriptInteraction io(out);
@@ -82,21 +107,30 @@ int runScript(const QString& path) {
         windows.show(QStringLiteral("Opener"));
         status = ScriptRunner(windows, io).run(script.split(QLatin1Char('\n')));
     }
-    std::fflush(out);
-    std::rewind(out);
-    QByteArray printed;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
-        printed.append(buffer, qsizetype(n));
-    std::fclose(out);
+    std::fflush(stderr);
+    dup2(savedStderr, 2);
+    close(savedStderr);
+    const QString printed = QString::fromUtf8(readAll(out));
+    QString errors;
+    for (const QString& line : QString::fromUtf8(readAll(err)).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("script line"))) errors += line + '\n';
 
-    if (status != 0) return std::fprintf(stderr, "script ended with status %d\n", status), 1;
-    if (QString::fromUtf8(printed) != expected) {
-        std::fprintf(stderr, "output differs from %s\n--- expected\n%s--- printed\n%s",
-                     qPrintable(expectedPath), qPrintable(expected), printed.constData());
-        return 1;
+    int failures = 0;
+    if (status != wantStatus) {
+        std::fprintf(stderr, "exit status %d, expected %d\n", status, wantStatus);
+        ++failures;
     }
-    return 0;
+    if (printed != expected) {
+        std::fprintf(stderr, "output differs from %s\n--- expected\n%s--- printed\n%s",
+                     qPrintable(expectedPath), qPrintable(expected), qPrintable(printed));
+        ++failures;
+    }
+    if (checkErrors ? errors != expectedErrors : !errors.isEmpty()) {
+        std::fprintf(stderr, "script errors differ\n--- expected\n%s--- written\n%s",
+                     qPrintable(expectedErrors), qPrintable(errors));
+        ++failures;
+    }
+    return failures == 0 ? 0 : 1;
 }
 
 int drawPages(const QString& folder) {
