@@ -11,6 +11,7 @@
 #include "scour/scour_chooser_window.h"
 #include "structures/weir_window.h"
 #include "tables/allowable_velocity_window.h"
+#include "tables/reference_tables.h"
 
 namespace qelvan {
 
@@ -31,6 +32,7 @@ void addAllWindows(Windows& windows) {
     windows.add(QStringLiteral("Form21"), make<AllowableVelocityWindow>());
     windows.add(QStringLiteral("Form3"), make<BridgeWaveWindow>());
     windows.add(QStringLiteral("浪高"), make<WaveRunupWindow>());
+    addReferenceTables(windows);
 }
 
 } // namespace qelvan
