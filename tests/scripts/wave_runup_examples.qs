@@ -53,6 +53,7 @@ file out.txt
 click 浪高.Command4
 # 取值 opens the K△ table beside this window
 click 浪高.Command5
+windows
 # the same inputs twice give the same results
 set 浪高.Text8 3
 click 浪高.Check1
