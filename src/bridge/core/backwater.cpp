@@ -2,8 +2,8 @@
 
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
+#include "common/core/number_read.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace qelvan::backwater {
@@ -11,13 +11,6 @@ namespace qelvan::backwater {
 namespace {
 
 constexpr double pi = 3.14159265358979;
-
-// The number a fixed-decimal text stands for.
-double valueOf(const std::string& text) {
-    double x = 0;
-    std::from_chars(text.data(), text.data() + text.size(), x);
-    return x;
-}
 
 } // namespace
 
@@ -59,7 +52,7 @@ void codeMethod(const CodeInputs& in, Shared& shared, CodeValues& v) {
 
     // Z is rounded to millimetres at once; the rounded value is the one used from here on.
     v.height = formatFixed(finite(v.eta * (std::pow(vm, 2) - std::pow(v0, 2))), 3);
-    shared.length = toSingle(2 * valueOf(*v.height) / in.i);
+    shared.length = toSingle(2 * readWhole(*v.height) / in.i);
 }
 
 void headMethod(const HeadInputs& in, Shared& shared, HeadValues& v) {
@@ -79,7 +72,7 @@ void headMethod(const HeadInputs& in, Shared& shared, HeadValues& v) {
     const double height = *v.height;
 
     const float length = toSingle(2 * height / in.i);
-    shared.length = float(valueOf(formatFixed(length, 0)));
+    shared.length = float(throughFixedText(length, 0));
     v.v1 = toSingle(finite((in.q / in.b) / (height + in.hs)));
 }
 

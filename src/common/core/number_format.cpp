@@ -1,5 +1,7 @@
 #include "common/core/number_format.h"
 
+#include "common/core/number_read.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -148,6 +150,10 @@ std::string formatFixed(double x, int decimals) {
         out.append(units, integerDigits, std::string::npos);
     }
     return out;
+}
+
+double throughFixedText(double x, int decimals) {
+    return readWhole(formatFixed(x, decimals));
 }
 
 double roundExpr(double x, int k) {

@@ -17,6 +17,10 @@ std::string formatSingle(float x);
 // halves away from zero; a result that rounds to zero carries no minus sign.
 std::string formatFixed(double x, int decimals);
 
+// The value a number takes when it is shown with `decimals` fixed places and that text is
+// read back, as a window does when it keeps a shown result for later use.
+double throughFixedText(double x, int decimals);
+
 // Rounding by expression: floor(x * 10^k + 0.5) / 10^k in double arithmetic.
 double roundExpr(double x, int k);
 

@@ -2,7 +2,6 @@
 
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
-#include "common/core/number_read.h"
 
 #include <cmath>
 
@@ -50,7 +49,7 @@ double obliqueScour(double alpha, double vj, double m, double d) {
 }
 
 float keptDepth(double h) {
-    return toSingle(readWhole(formatFixed(toSingle(h), 2)));
+    return toSingle(throughFixedText(toSingle(h), 2));
 }
 
 ParallelResult parallel(double hp, double vcp, double vAllow, double n) {

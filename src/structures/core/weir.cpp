@@ -2,7 +2,6 @@
 
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
-#include "common/core/number_read.h"
 
 #include <cmath>
 
@@ -15,7 +14,7 @@ constexpr double twoG = 19.6133;
 // A single-precision value shown with `decimals` places and read back, as the window
 // keeps its results.
 float throughText(float x, int decimals) {
-    return toSingle(readWhole(formatFixed(x, decimals)));
+    return toSingle(throughFixedText(x, decimals));
 }
 
 double rawDischarge(Formula f, const Inputs& v, float& mu) {
