@@ -46,29 +46,13 @@ void BridgeWaveWindow::calculate() {
 void BridgeWaveWindow::writeReport() {
     report_.write([&] {
         // The fields as they stand now.
-        const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
         report::Report r(report::threeLineSeparator());
         r.line().text("输入数据:");
-        r.line().text("风速（m/s）").zone().text("平均水深（m）").zone().text("浪程（m）");
-        r.line()
-            .text(text(form_->Text4))
-            .zone()
-            .text(text(form_->Text5))
-            .zone()
-            .text(text(form_->Text6));
+        r.line().zoned({"风速（m/s）", "平均水深（m）", "浪程（m）"});
+        r.line().zoned({fieldText(form_->Text4), fieldText(form_->Text5), fieldText(form_->Text6)});
         r.line().text("计算成果:");
-        r.line()
-            .text("波浪平均高度（m）")
-            .zone()
-            .text("波列累计频率为1%的波浪高度（m）")
-            .zone()
-            .text("桥下浪高（m）");
-        r.line()
-            .text(text(form_->Text3))
-            .zone()
-            .text(text(form_->Text1))
-            .zone()
-            .text(text(form_->Text2));
+        r.line().zoned({"波浪平均高度（m）", "波列累计频率为1%的波浪高度（m）", "桥下浪高（m）"});
+        r.line().zoned({fieldText(form_->Text3), fieldText(form_->Text1), fieldText(form_->Text2)});
         return r;
     });
 }

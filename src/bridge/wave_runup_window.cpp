@@ -86,45 +86,27 @@ void WaveRunupWindow::calculate() {
 void WaveRunupWindow::writeReport() {
     report_.write([&] {
         // The fields as they stand now; Kv, Kp and R0 of the last computation.
-        const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
         report::Report r(report::threeLineSeparator());
         r.line().text("输入数据:");
-        r.line()
-            .text("风速（m/s）")
-            .zone()
-            .text("平均水深（m）")
-            .zone()
-            .text("风区长度（m）")
-            .zone()
-            .text("风向与堤法向交角（m）")
-            .zone()
-            .text("边坡")
-            .zone()
-            .text("KΔ")
-            .zone()
-            .text("堤防是否允许越浪");
+        r.line().zoned({"风速（m/s）", "平均水深（m）", "风区长度（m）", "风向与堤法向交角（m）",
+                        "边坡", "KΔ", "堤防是否允许越浪"});
         report::Statement& inputs = r.line();
         for (const QLineEdit* field :
              {form_->Text4, form_->Text5, form_->Text6, form_->Text7, form_->Text8, form_->Text9})
-            inputs.text(text(field)).zone();
+            inputs.text(fieldText(field)).zone();
         inputs.text(form_->Check1->isChecked() ? "是" : "否");
         r.line().text("参数选取:");
-        r.line().text("Kv").zone().text("Kp").zone().text("R0");
-        r.line()
-            .value(asValue(stored_.kv))
-            .zone()
-            .value(asValue(stored_.kp))
-            .zone()
-            .number(stored_.r0);
+        r.line().zoned({"Kv", "Kp", "R0"});
+        r.line().zoned({asValue(stored_.kv), asValue(stored_.kp), stored_.r0});
         r.line().text("计算成果:");
-        r.line().text("波长").zone().text("风壅高（m）").zone().text("波浪爬高（m）");
+        r.line().zoned({"波长", "风壅高（m）", "波浪爬高（m）"});
         // The run-up field read back as a number; a field that holds none writes nothing.
         report::Value runup;
         try {
             runup = toSingle(readWhole(form_->Text3));
         } catch (const CalcFailure&) {
         }
-        r.line().text(text(form_->Text1)).zone().text(text(form_->Text2)).zone().value(runup);
+        r.line().zoned({fieldText(form_->Text1), fieldText(form_->Text2), runup});
         return r;
     });
 }

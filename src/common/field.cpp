@@ -19,6 +19,10 @@ double readWhole(const QLineEdit* field) {
     return readWhole(field->text());
 }
 
+std::string fieldText(const QLineEdit* field) {
+    return field->text().toStdString();
+}
+
 QString qs(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }

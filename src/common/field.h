@@ -1,6 +1,7 @@
 #pragma once
 // Reading input fields by the two rules of the calculator windows.
 #include <QString>
+#include <string>
 
 class QLineEdit;
 
@@ -13,6 +14,9 @@ double readWhole(const QLineEdit* field);
 // The same rules on a text.
 double readLeading(const QString& text);
 double readWhole(const QString& text);
+
+// A field's text as it stands (UTF-8), as reports print fields.
+std::string fieldText(const QLineEdit* field);
 
 // A number text for a window or a report, from the core's formatting (UTF-8 → QString).
 QString qs(const std::string& utf8);

@@ -61,9 +61,6 @@ void TrapezoidWindow::writeReport() {
             if (!x || !std::isfinite(*x)) return std::monostate{};
             return formatFixed(*x, 2);
         };
-        const auto field = [](const QLineEdit* f) {
-            return report::Value(f->text().toStdString());
-        };
         std::optional<double> h, v, a, chi, w;
         if (state_) {
             h = state_->h;
@@ -76,51 +73,13 @@ void TrapezoidWindow::writeReport() {
         report::Report r(report::threeLineSeparator());
         r.line().text("…………梯形断面均匀流计算…………");
         r.line().text("输入数据:");
-        r.line()
-            .text("流量（m3/s）")
-            .zone()
-            .text("糙率")
-            .zone()
-            .text("纵坡")
-            .zone()
-            .text("底宽（m）")
-            .zone()
-            .text("边坡")
-            .zone()
-            .text("上口宽");
-        r.line()
-            .value(field(form_->Text1))
-            .zone()
-            .value(field(form_->Text2))
-            .zone()
-            .value(field(form_->Text3))
-            .zone()
-            .value(field(form_->Text4))
-            .zone()
-            .value(field(form_->Text5))
-            .zone()
-            .value(field(form_->Text6));
+        r.line().zoned({"流量（m3/s）", "糙率", "纵坡", "底宽（m）", "边坡", "上口宽"});
+        r.line().zoned({fieldText(form_->Text1), fieldText(form_->Text2), fieldText(form_->Text3),
+                        fieldText(form_->Text4), fieldText(form_->Text5), fieldText(form_->Text6)});
         r.line().text("计算成果:");
-        r.line()
-            .text("水深（m）")
-            .zone()
-            .text("流速（m/s）")
-            .zone()
-            .text("过水断面面积（m2）")
-            .zone()
-            .text("湿周（m）")
-            .zone()
-            .text("水面宽（m）");
-        r.line()
-            .value(fixed(h))
-            .zone()
-            .value(fixed(v))
-            .zone()
-            .value(fixed(a))
-            .zone()
-            .value(fixed(chi))
-            .zone()
-            .value(fixed(w));
+        r.line().zoned(
+            {"水深（m）", "流速（m/s）", "过水断面面积（m2）", "湿周（m）", "水面宽（m）"});
+        r.line().zoned({fixed(h), fixed(v), fixed(a), fixed(chi), fixed(w)});
         return r;
     });
 }

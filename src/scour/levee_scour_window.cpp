@@ -123,18 +123,11 @@ void LeveeScourWindow::writeParallelReport() {
         report::Report r(report::threeLineSeparator());
         r.line().text("堤防规范水流平行于岸坡产生冲刷计算");
         r.line().text("输入数据:");
-        r.line()
-            .text("冲刷处水深（m）")
-            .zone()
-            .text("平均流速（m/s）")
-            .zone()
-            .text("允许不冲流速（m/s）")
-            .zone()
-            .text("系数n");
-        r.line().value(hp_).zone().value(vcp_).zone().value(vAllow_).zone().value(n_);
+        r.line().zoned({"冲刷处水深（m）", "平均流速（m/s）", "允许不冲流速（m/s）", "系数n"});
+        r.line().zoned({hp_, vcp_, vAllow_, n_});
         r.line().text("计算成果:");
-        r.line().text("冲刷后水深（m）").zone().text("冲刷深度（m）");
-        r.line().value(after).zone().number(h_);
+        r.line().zoned({"冲刷后水深（m）", "冲刷深度（m）"});
+        r.line().zoned({after, h_});
         return r;
     });
 }
@@ -144,37 +137,13 @@ void LeveeScourWindow::writeFloodplainBedReport() {
         report::Report r(report::threeLineSeparator());
         r.line().text("堤防规范水流斜冲岸坡产生冲刷计算，滩地河床");
         r.line().text("输入数据:");
-        r.line()
-            .text("水流与岸坡交角（°）")
-            .zone()
-            .text("岸坡边坡系数m")
-            .zone()
-            .text("土壤粒径d（cm）")
-            .zone()
-            .text("滩地设计流量（m3/s）")
-            .zone()
-            .text("河滩宽度B（m）")
-            .zone()
-            .text("河滩水深H1（m）")
-            .zone()
-            .text("流速不均匀系数");
-        r.line()
-            .value(alpha_)
-            .zone()
-            .value(m_)
-            .zone()
-            .value(d_)
-            .zone()
-            .value(q_)
-            .zone()
-            .value(b_)
-            .zone()
-            .value(h1_)
-            .zone()
-            .value(eta_);
+        r.line().zoned({"水流与岸坡交角（°）", "岸坡边坡系数m", "土壤粒径d（cm）",
+                        "滩地设计流量（m3/s）", "河滩宽度B（m）", "河滩水深H1（m）",
+                        "流速不均匀系数"});
+        r.line().zoned({alpha_, m_, d_, q_, b_, h1_, eta_});
         r.line().text("计算成果:");
-        r.line().text("局部冲刷流速（m/s）").zone().text("冲刷深度（m）");
-        r.line().value(vj_).zone().number(h_);
+        r.line().zoned({"局部冲刷流速（m/s）", "冲刷深度（m）"});
+        r.line().zoned({vj_, h_});
         return r;
     });
 }
@@ -184,33 +153,13 @@ void LeveeScourWindow::writeWithoutFloodplainReport() {
         report::Report r(report::threeLineSeparator());
         r.line().text("堤防规范水流斜冲岸坡产生冲刷计算，无滩地河床");
         r.line().text("输入数据:");
-        r.line()
-            .text("水流与岸坡交角（°）")
-            .zone()
-            .text("岸坡边坡系数m")
-            .zone()
-            .text("土壤粒径d（cm）")
-            .zone()
-            .text("设计流量（m3/s）")
-            .zone()
-            .text("原河道过水断面面积W（m2）")
-            .zone()
-            .text("缩窄后河道断面面积Wp（m）");
-        r.line()
-            .value(alpha_)
-            .zone()
-            .value(m_)
-            .zone()
-            .value(d_)
-            .zone()
-            .value(q_)
-            .zone()
-            .value(w_)
-            .zone()
-            .number(wp_);
+        r.line().zoned({"水流与岸坡交角（°）", "岸坡边坡系数m", "土壤粒径d（cm）",
+                        "设计流量（m3/s）", "原河道过水断面面积W（m2）",
+                        "缩窄后河道断面面积Wp（m）"});
+        r.line().zoned({alpha_, m_, d_, q_, w_, wp_});
         r.line().text("计算成果:");
-        r.line().text("局部冲刷流速（m/s）").zone().text("冲刷深度（m）");
-        r.line().value(vj_).zone().number(h_);
+        r.line().zoned({"局部冲刷流速（m/s）", "冲刷深度（m）"});
+        r.line().zoned({vj_, h_});
         return r;
     });
 }

@@ -379,3 +379,12 @@ TEST_F(AppendTest, WriteStoppedPartWayRestoresTheFile) {
 }
 
 } // namespace
+
+TEST(StatementZoneTest, ZonedRowPutsAZoneBetweenItems) {
+    checkStatements({
+        {"text, number, empty value, text",
+         [](Statement& s) { s.zoned({"流量", 2.5, std::monostate{}, "x"}); },
+         "\xc1\xf7\xc1\xbf" + blanks(10) + " 2.5 " + blanks(9) + blanks(14) + "x\r\n"},
+        {"a single item has no zone", [](Statement& s) { s.zoned({"ab"}); }, "ab\r\n"},
+    });
+}

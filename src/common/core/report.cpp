@@ -127,6 +127,16 @@ Statement& Statement::zone() {
     return *this;
 }
 
+Statement& Statement::zoned(std::initializer_list<Value> items) {
+    bool first = true;
+    for (const Value& v : items) {
+        if (!first) zone();
+        value(v);
+        first = false;
+    }
+    return *this;
+}
+
 Statement& Report::line() {
     return statements_.emplace_back();
 }

@@ -2,6 +2,7 @@
 // Report files: print statements of text, number and value items laid out in 14-column
 // print zones, encoded in GBK (code page 936) with CR LF line ends, and appended to a file
 // in one write.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,9 @@ class Statement {
     Statement& number(float x);             // the same with 7 significant digits
     Statement& value(const Value& v);       // by the value's kind; empty writes nothing
     Statement& zone();                      // next zone: pad to the next 14-column zone
+    // The items one after another with next zone between them (the usual row of a
+    // report: headings as text, stored values by their kind).
+    Statement& zoned(std::initializer_list<Value> items);
 
     struct Piece {
         bool zone = false; // a next-zone separator
