@@ -1,21 +1,14 @@
 #include "bridge/backwater_pictures.h"
 
+#include "common/formula_picture.h"
+
 namespace qelvan {
 
 namespace {
 
-QString page(const QString& formula, const QString& legend) {
-    return QStringLiteral("<div style=\"font-family: 'Times New Roman', serif; font-size: 14pt;"
-                          " font-style: italic; margin: 4px;\">") +
-           formula +
-           QStringLiteral("</div><div style=\"font-family: '宋体'; font-size: 9pt; margin: 4px;"
-                          " line-height: 125%;\">") +
-           legend + QStringLiteral("</div>");
-}
-
 // A mean velocity: V with a bar over it and a subscript.
 QString mean(const QString& sub) {
-    return QStringLiteral("<span style=\"text-decoration: overline\">V</span><sub>") + sub +
+    return overlined(QStringLiteral("V")) + QStringLiteral("<sub>") + sub +
            QStringLiteral("</sub>");
 }
 
@@ -24,22 +17,23 @@ QString mean(const QString& sub) {
 QString codeFormulaPicture() {
     const QString vm = mean(QStringLiteral("m"));
     const QString v0 = mean(QStringLiteral("0"));
-    return page(QStringLiteral("ΔZ = η (") + vm + QStringLiteral("<sup>2</sup> − ") + v0 +
-                    QStringLiteral("<sup>2</sup>)"),
-                QStringLiteral("式中：ΔZ —— 壅水高度（m）；<br>"
-                               "η —— 系数，按阻水情况取0.05～0.15，阻水多者取大值；<br>") +
-                    vm + QStringLiteral(" —— 建桥后桥下平均流速（m/s），") + vm +
-                    QStringLiteral(" = Q<sub>p</sub> / A<sub>j</sub>；<br>"
-                                   "Q<sub>p</sub> —— 设计流量（m<sup>3</sup>/s）；<br>"
-                                   "A<sub>j</sub> —— 工程过水面积（m<sup>2</sup>）；<br>") +
-                    v0 + QStringLiteral(" —— 天然平均流速（m/s）。"));
+    return formulaPicture(
+        QStringLiteral("ΔZ = η (") + vm + QStringLiteral("<sup>2</sup> − ") + v0 +
+            QStringLiteral("<sup>2</sup>)"),
+        QStringLiteral("式中：ΔZ —— 壅水高度（m）；<br>"
+                       "η —— 系数，按阻水情况取0.05～0.15，阻水多者取大值；<br>") +
+            vm + QStringLiteral(" —— 建桥后桥下平均流速（m/s），") + vm +
+            QStringLiteral(" = Q<sub>p</sub> / A<sub>j</sub>；<br>"
+                           "Q<sub>p</sub> —— 设计流量（m<sup>3</sup>/s）；<br>"
+                           "A<sub>j</sub> —— 工程过水面积（m<sup>2</sup>）；<br>") +
+            v0 + QStringLiteral(" —— 天然平均流速（m/s）。"));
 }
 
 QString headFormulaPicture() {
     const QString vs = QStringLiteral("V<sub>s</sub>′");
     const QString v1 = QStringLiteral("V<sub>1</sub>");
     const QString hs = QStringLiteral("h<sub>s</sub>");
-    return page(
+    return formulaPicture(
         QStringLiteral("Δ") + hs + QStringLiteral(" = α/(2g) · (") + vs +
             QStringLiteral("<sup>2</sup> − ") + v1 + QStringLiteral("<sup>2</sup>)<br>") + vs +
             QStringLiteral(" = Q / (ε ") + hs + QStringLiteral(" Σb)<br>") + v1 +

@@ -1,22 +1,17 @@
 #include "structures/formula_pictures.h"
 
+#include "common/formula_picture.h"
+
 namespace qelvan {
 
 namespace {
 
-// √ over a radicand: the radical sign followed by the radicand under a bar.
+// √ over a radicand: a plain radicand under a bar; one with sub- or superscripts in
+// brackets, since a bar over them would break at each raised or lowered part.
 QString root(const QString& radicand) {
-    return QStringLiteral("√<span style=\"text-decoration: overline\">") + radicand +
-           QStringLiteral("</span>");
-}
-
-QString page(const QString& formula, const QString& legend) {
-    return QStringLiteral("<div style=\"font-family: 'Times New Roman', serif; font-size: 15pt;"
-                          " font-style: italic; margin: 6px;\">") +
-           formula +
-           QStringLiteral("</div><div style=\"font-family: '宋体'; font-size: 9pt; margin: 6px;"
-                          " line-height: 130%;\">") +
-           legend + QStringLiteral("</div>");
+    if (radicand.contains(QLatin1Char('<')))
+        return QStringLiteral("√(") + radicand + QStringLiteral(")");
+    return QStringLiteral("√") + overlined(radicand);
 }
 
 const QString h0 = QStringLiteral("H<sub>0</sub>");
@@ -27,22 +22,25 @@ const QString h0Power = QStringLiteral("H<sub>0</sub><sup>3/2</sup>");
 QString weirFormulaPicture(int formula) {
     switch (formula) {
     case 0:
-        return page(QStringLiteral("Q = m n b ") + root("2g") + ' ' + h0Power,
-                    QStringLiteral("式中：m —— 流量系数；<br>b —— 单孔净宽；<br>n —— 堰闸孔数；"
-                                   "<br>H<sub>0</sub> —— 堰顶全水头。"));
+        return formulaPicture(
+            QStringLiteral("Q = m n b ") + root(QStringLiteral("2g")) + ' ' + h0Power,
+            QStringLiteral("式中：m —— 流量系数；<br>b —— 单孔净宽；<br>n —— 堰闸孔数；"
+                           "<br>H<sub>0</sub> —— 堰顶全水头。"));
     case 1:
-        return page(QStringLiteral("Q = δ<sub>s</sub> ε<sub>1</sub> m n b′ ") + root("2g") + ' ' +
-                        h0Power,
-                    QStringLiteral("式中：δ<sub>s</sub> —— 淹没系数；<br>m —— 流量系数；"
-                                   "<br>b′ —— 单孔净宽；<br>n —— 堰闸孔数；"
-                                   "<br>H<sub>0</sub> —— 堰顶全水头。"));
+        return formulaPicture(QStringLiteral("Q = δ<sub>s</sub> ε<sub>1</sub> m n b′ ") +
+                                  root(QStringLiteral("2g")) + ' ' + h0Power,
+                              QStringLiteral("式中：δ<sub>s</sub> —— 淹没系数；<br>m —— 流量系数；"
+                                             "<br>b′ —— 单孔净宽；<br>n —— 堰闸孔数；"
+                                             "<br>H<sub>0</sub> —— 堰顶全水头。"));
     case 2:
-        return page(QStringLiteral("Q = δ<sub>s</sub> m′ n b′ ") + root("2g") + ' ' + h0Power,
-                    QStringLiteral("式中：δ<sub>s</sub> —— 淹没系数；"
-                                   "<br>m′ —— 含侧收缩影响的流量系数；<br>b′ —— 单孔净宽；"
-                                   "<br>n —— 堰闸孔数；<br>H<sub>0</sub> —— 堰顶全水头。"));
+        return formulaPicture(
+            QStringLiteral("Q = δ<sub>s</sub> m′ n b′ ") + root(QStringLiteral("2g")) + ' ' +
+                h0Power,
+            QStringLiteral("式中：δ<sub>s</sub> —— 淹没系数；"
+                           "<br>m′ —— 含侧收缩影响的流量系数；<br>b′ —— 单孔净宽；"
+                           "<br>n —— 堰闸孔数；<br>H<sub>0</sub> —— 堰顶全水头。"));
     case 3:
-        return page(
+        return formulaPicture(
             QStringLiteral("Q = φ<sub>0</sub> ω ") +
                 root(QStringLiteral("2g(") + h0 + QStringLiteral(" + IL − h<sub>0</sub>)")) +
                 QStringLiteral("<br>φ<sub>0</sub> = 1 / ") +
@@ -53,10 +51,11 @@ QString weirFormulaPicture(int formula) {
                            "<br>ω —— 过水断面面积；I —— 纵坡；L —— 涵洞长度；"
                            "<br>h<sub>0</sub> —— 下游水深。"));
     case 4:
-        return page(QStringLiteral("Q = μ b e ") + root(QStringLiteral("2g") + h0) +
-                        QStringLiteral("<br>μ = 0.60 − 0.176 e / H"),
-                    QStringLiteral("式中：e —— 闸孔开度；<br>H —— 闸前水深；"
-                                   "<br>H<sub>0</sub> —— 闸前全水头；<br>b —— 闸孔净宽。"));
+        return formulaPicture(
+            QStringLiteral("Q = μ b e ") + root(QStringLiteral("2g") + h0) +
+                QStringLiteral("<br>μ = 0.60 − 0.176 e / H"),
+            QStringLiteral("式中：e —— 闸孔开度；<br>H —— 闸前水深；"
+                           "<br>H<sub>0</sub> —— 闸前全水头；<br>b —— 闸孔净宽。"));
     }
     return {};
 }
