@@ -106,45 +106,19 @@ void BackwaterWindow::writeCodeReport() {
         report::Report r(report::threeLineSeparator());
         r.line().text("交通规范公式法,").zone().text("……");
         r.line().text("输入数据:");
-        r.line()
-            .text("流量（m3/s）")
-            .text(",天然过流面积（m2）")
-            .text(",桥下过流面积（m2）")
-            .text(",河流与桥梁法向交角（°）")
-            .text(",河道纵坡")
-            .text(",土质");
-        r.line()
-            .text(flowText(shared_.q))
-            .text(",")
-            .value(value(code_.a0))
-            .text(",")
-            .value(value(code_.aq))
-            .text(",")
-            .value(value(code_.theta))
-            .text(",")
-            .value(value(shared_.i))
-            .text(",")
-            .value(code_.soilName);
+        r.line().separated(",", {"流量（m3/s）", "天然过流面积（m2）", "桥下过流面积（m2）",
+                                 "河流与桥梁法向交角（°）", "河道纵坡", "土质"});
+        r.line().separated(",", {flowText(shared_.q), value(code_.a0), value(code_.aq),
+                                 value(code_.theta), value(shared_.i), code_.soilName});
         r.line().text("过程参数:");
-        r.line()
-            .text("断面平均流速（m/s）")
-            .text(",冲刷系数P")
-            .text(",桥下平均流速（m/s）")
-            .text(",系数η");
-        r.line()
-            .text(fixed(code_.v0, 2))
-            .text(",")
-            .text(fixed(code_.p, 2))
-            .text(",")
-            .text(fixed(code_.vm, 2))
-            .text(",")
-            .text(formatFixed(code_.eta, 2));
+        r.line().separated(",",
+                           {"断面平均流速（m/s）", "冲刷系数P", "桥下平均流速（m/s）", "系数η"});
+        r.line().separated(",", {fixed(code_.v0, 2), fixed(code_.p, 2), fixed(code_.vm, 2),
+                                 formatFixed(code_.eta, 2)});
         r.line().text("计算成果:");
-        r.line().text("壅水高度（m）").text(",壅水长度（m）");
-        r.line()
-            .value(code_.height ? report::Value(*code_.height) : report::Value())
-            .text(",")
-            .text(formatFixed(shared_.length, 0));
+        r.line().separated(",", {"壅水高度（m）", "壅水长度（m）"});
+        r.line().separated(",", {code_.height ? report::Value(*code_.height) : report::Value(),
+                                 formatFixed(shared_.length, 0)});
         return r;
     });
 }
@@ -177,39 +151,18 @@ void BackwaterWindow::writeHeadReport() {
         report::Report r(report::threeLineSeparator());
         r.line().text("流速水头差法,").zone().text("……");
         r.line().text("输入数据:");
-        r.line()
-            .text("流量（m3/s）")
-            .text(",正常水深（m）")
-            .text(",天然水面宽（m）")
-            .text(",过水桥孔净宽（m）")
-            .text(",河道纵坡");
-        r.line()
-            .text(flowText(shared_.q))
-            .text(",")
-            .value(value(head_.hs))
-            .text(",")
-            .value(value(head_.b))
-            .text(",")
-            .value(value(head_.sumB))
-            .text(",")
-            .value(value(shared_.i));
+        r.line().separated(",", {"流量（m3/s）", "正常水深（m）", "天然水面宽（m）",
+                                 "过水桥孔净宽（m）", "河道纵坡"});
+        r.line().separated(",", {flowText(shared_.q), value(head_.hs), value(head_.b),
+                                 value(head_.sumB), value(shared_.i)});
         r.line().text("参数选取:");
-        r.line()
-            .text("断面平均流速（m/s）")
-            .text(",有效过水断面平均流速")
-            .text(",动能修正系数α")
-            .text(",收缩系数ε");
-        r.line()
-            .text(fixed(head_.v1, 2))
-            .text(",")
-            .text(fixed(head_.vs, 2))
-            .text(",")
-            .text("1.1")
-            .text(",")
-            .text(fixed(head_.epsilon, 2));
+        r.line().separated(
+            ",", {"断面平均流速（m/s）", "有效过水断面平均流速", "动能修正系数α", "收缩系数ε"});
+        r.line().separated(
+            ",", {fixed(head_.v1, 2), fixed(head_.vs, 2), "1.1", fixed(head_.epsilon, 2)});
         r.line().text("计算成果:");
-        r.line().text("壅水高度（m）").text(",壅水长度（m）");
-        r.line().text(fixed(head_.height, 3)).text(",").number(shared_.length);
+        r.line().separated(",", {"壅水高度（m）", "壅水长度（m）"});
+        r.line().separated(",", {fixed(head_.height, 3), shared_.length});
         return r;
     });
 }

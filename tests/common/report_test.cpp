@@ -383,8 +383,21 @@ TEST_F(AppendTest, WriteStoppedPartWayRestoresTheFile) {
 TEST(StatementZoneTest, ZonedRowPutsAZoneBetweenItems) {
     checkStatements({
         {"text, number, empty value, text",
-         [](Statement& s) { s.zoned({"流量", 2.5, std::monostate{}, "x"}); },
+         [](Statement& s) {
+             s.zoned({"流量", 2.5, std::monostate{}, "x"});
+         },
          "\xc1\xf7\xc1\xbf" + blanks(10) + " 2.5 " + blanks(9) + blanks(14) + "x\r\n"},
         {"a single item has no zone", [](Statement& s) { s.zoned({"ab"}); }, "ab\r\n"},
+    });
+}
+
+TEST(StatementZoneTest, SeparatedRowJoinsItemsWithTheSeparator) {
+    checkStatements({
+        {"comma-separated values",
+         [](Statement& s) {
+             s.separated(",", {"Q", 2.5, std::monostate{}, "x"});
+         },
+         "Q, 2.5 ,,x\r\n"},
+        {"one item, no separator", [](Statement& s) { s.separated(",", {"ab"}); }, "ab\r\n"},
     });
 }

@@ -137,6 +137,16 @@ Statement& Statement::zoned(std::initializer_list<Value> items) {
     return *this;
 }
 
+Statement& Statement::separated(std::string_view separator, std::initializer_list<Value> items) {
+    bool first = true;
+    for (const Value& v : items) {
+        if (!first) text(separator);
+        value(v);
+        first = false;
+    }
+    return *this;
+}
+
 Statement& Report::line() {
     return statements_.emplace_back();
 }

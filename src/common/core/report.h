@@ -26,6 +26,8 @@ class Statement {
     // The items one after another with next zone between them (the usual row of a
     // report: headings as text, stored values by their kind).
     Statement& zoned(std::initializer_list<Value> items);
+    // The items joined, with the text `separator` between them (comma-separated rows).
+    Statement& separated(std::string_view separator, std::initializer_list<Value> items);
 
     struct Piece {
         bool zone = false; // a next-zone separator
