@@ -128,7 +128,7 @@ void WeirWindow::calculate() {
         }
         const weir::Discharge d = weir::compute(weir::Formula(f), in);
         if (weir::Formula(f) == weir::Formula::SluiceGate)
-            lines << QStringLiteral("u=") + qs(formatSingle(d.mu));
+            lines << QStringLiteral("u=") + qs(formatFixed(d.mu, 3));
         lines << QStringLiteral("Q=") + qs(formatSingle(d.q));
         form_->Text2->setPlainText(lines.join(QStringLiteral("\r\n")));
     });

@@ -57,7 +57,8 @@ set ylzhF.Text4 3
 set ylzhF.Text5 3
 click ylzhF.Command1
 print ylzhF.Text2
-# a whole-number discharge shows no decimal part; blanks around a number are allowed
+# a zero opening: μ shows its three decimals (0.600), Q = 0 has no decimal part; blanks
+# around a number are allowed
 set ylzhF.Text1  10 
 set ylzhF.Text3 0
 click ylzhF.Command1
