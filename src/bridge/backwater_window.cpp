@@ -15,12 +15,6 @@ namespace {
 const char* const backwaterReportFilter =
     "数据文档(*.csv)|*.csv|文本文档(*.txt)|*.txt|所有文件(*.*)|*.*";
 
-// A stored number as a report value: empty before the first computation.
-template <class T> report::Value value(const std::optional<T>& x) {
-    if (!x) return {};
-    return *x;
-}
-
 // A stored number in a fixed-decimal pattern; empty before the first computation.
 template <class T> std::string fixed(const std::optional<T>& x, int decimals) {
     return x ? formatFixed(*x, decimals) : std::string();
@@ -108,8 +102,9 @@ void BackwaterWindow::writeCodeReport() {
         r.line().text("输入数据:");
         r.line().separated(",", {"流量（m3/s）", "天然过流面积（m2）", "桥下过流面积（m2）",
                                  "河流与桥梁法向交角（°）", "河道纵坡", "土质"});
-        r.line().separated(",", {flowText(shared_.q), value(code_.a0), value(code_.aq),
-                                 value(code_.theta), value(shared_.i), code_.soilName});
+        r.line().separated(",", {flowText(shared_.q), report::valueOf(code_.a0),
+                                 report::valueOf(code_.aq), report::valueOf(code_.theta),
+                                 report::valueOf(shared_.i), code_.soilName});
         r.line().text("过程参数:");
         r.line().separated(",",
                            {"断面平均流速（m/s）", "冲刷系数P", "桥下平均流速（m/s）", "系数η"});
@@ -153,8 +148,9 @@ void BackwaterWindow::writeHeadReport() {
         r.line().text("输入数据:");
         r.line().separated(",", {"流量（m3/s）", "正常水深（m）", "天然水面宽（m）",
                                  "过水桥孔净宽（m）", "河道纵坡"});
-        r.line().separated(",", {flowText(shared_.q), value(head_.hs), value(head_.b),
-                                 value(head_.sumB), value(shared_.i)});
+        r.line().separated(",", {flowText(shared_.q), report::valueOf(head_.hs),
+                                 report::valueOf(head_.b), report::valueOf(head_.sumB),
+                                 report::valueOf(shared_.i)});
         r.line().text("参数选取:");
         r.line().separated(
             ",", {"断面平均流速（m/s）", "有效过水断面平均流速", "动能修正系数α", "收缩系数ε"});

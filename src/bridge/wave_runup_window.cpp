@@ -11,15 +11,6 @@
 
 namespace qelvan {
 
-namespace {
-
-report::Value asValue(const std::optional<double>& x) {
-    if (!x) return {};
-    return *x;
-}
-
-} // namespace
-
 WaveRunupWindow::WaveRunupWindow(Windows& windows)
     : Window(windows, Closing::EndsProgram, Placement::Centred),
       form_(std::make_unique<Ui::WaveRunupWindow>()),
@@ -97,7 +88,7 @@ void WaveRunupWindow::writeReport() {
         inputs.text(form_->Check1->isChecked() ? "是" : "否");
         r.line().text("参数选取:");
         r.line().zoned({"Kv", "Kp", "R0"});
-        r.line().zoned({asValue(stored_.kv), asValue(stored_.kp), stored_.r0});
+        r.line().zoned({report::valueOf(stored_.kv), report::valueOf(stored_.kp), stored_.r0});
         r.line().text("计算成果:");
         r.line().zoned({"波长", "风壅高（m）", "波浪爬高（m）"});
         // The run-up field read back as a number; a field that holds none writes nothing.

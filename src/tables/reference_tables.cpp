@@ -13,28 +13,9 @@ void addReferenceTables(Windows& windows) {
 }
 
 void showReferenceTable(Windows& windows, ReferenceTable table) {
-    const char* first = "";
-    switch (table) {
-    case ReferenceTable::RailwayNonScourVelocity:
-        first = "Form7";
-        break;
-    case ReferenceTable::RailwayPierShape:
-        first = "Form8";
-        break;
-    case ReferenceTable::PierContraction:
-        first = "Form13";
-        break;
-    case ReferenceTable::HighwayNonScourVelocity:
-        first = "Form14";
-        break;
-    case ReferenceTable::HighwayPierShape:
-        first = "Form15";
-        break;
-    case ReferenceTable::SlopeRoughness:
-        first = "KA";
-        break;
-    }
-    windows.show(QString::fromLatin1(first));
+    // The first page of each table, by the order of ReferenceTable.
+    static const char* const firstPage[] = {"Form7", "Form8", "Form13", "Form14", "Form15", "KA"};
+    windows.show(QString::fromLatin1(firstPage[static_cast<int>(table)]));
 }
 
 } // namespace qelvan

@@ -3,6 +3,7 @@
 // print zones, encoded in GBK (code page 936) with CR LF line ends, and appended to a file
 // in one write.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,6 +15,12 @@ namespace qelvan::report {
 // or single precision. A value item prints text as text, a number as a number item, and
 // nothing when empty.
 using Value = std::variant<std::monostate, std::string, double, float>;
+
+// A stored number as a value item: empty while nothing has been computed.
+template <class T> Value valueOf(const std::optional<T>& x) {
+    if (!x) return {};
+    return *x;
+}
 
 // One line of a report. Items are joined unless zone() stands between them.
 class Statement {
