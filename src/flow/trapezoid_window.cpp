@@ -42,7 +42,7 @@ void TrapezoidWindow::calculate() {
         const trapezoid::State& s = *state_;
 
         const auto shown = [](double x, int k) {
-            return qs(formatDouble(finite(roundExpr(x, k))));
+            return qs(formatDouble(checked(roundExpr(x, k))));
         };
         const QString text = QStringLiteral("水深h=") + shown(s.h, 3) + QStringLiteral("m\r\n") +
                              QStringLiteral("流速=") + shown(c.q / s.area, 3) +

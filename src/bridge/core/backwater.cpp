@@ -23,9 +23,9 @@ float etaForBlockedShare(double r) {
 
 void codeMethod(const CodeInputs& in, Shared& shared, CodeValues& v) {
     // Each step fails where it leaves the real numbers, before anything is recorded.
-    v.v0 = finite(in.q / in.a0);
-    const double vq = finite(in.q / in.aq); // through the opening before scour
-    v.p = finite((in.a0 / in.aq) / std::cos(in.theta * pi / 180));
+    v.v0 = checked(in.q / in.a0);
+    const double vq = checked(in.q / in.aq); // through the opening before scour
+    v.p = checked((in.a0 / in.aq) / std::cos(in.theta * pi / 180));
     const double p = *v.p;
     switch (in.soil) {
     case Soil::Loose:
@@ -33,11 +33,11 @@ void codeMethod(const CodeInputs& in, Shared& shared, CodeValues& v) {
         v.soilName = "松软土";
         break;
     case Soil::Medium:
-        v.vm = finite(2 * p * vq / (1 + p));
+        v.vm = checked(2 * p * vq / (1 + p));
         v.soilName = "中等土";
         break;
     case Soil::Dense:
-        v.vm = finite(p * vq);
+        v.vm = checked(p * vq);
         v.soilName = "密实土";
         break;
     case Soil::None: // VM and the soil name stay as the previous computation left them
@@ -47,24 +47,24 @@ void codeMethod(const CodeInputs& in, Shared& shared, CodeValues& v) {
     const double vm = v.vm.value_or(0);
     const double v0 = *v.v0;
 
-    const double blocked = finite((in.q - v0 * in.aq) / in.q);
+    const double blocked = checked((in.q - v0 * in.aq) / in.q);
     v.eta = etaForBlockedShare(blocked);
 
     // Z is rounded to millimetres at once; the rounded value is the one used from here on.
-    v.height = formatFixed(finite(v.eta * (std::pow(vm, 2) - std::pow(v0, 2))), 3);
+    v.height = formatFixed(checked(v.eta * (std::pow(vm, 2) - std::pow(v0, 2))), 3);
     shared.length = toSingle(2 * readWhole(*v.height) / in.i);
 }
 
 void headMethod(const HeadInputs& in, Shared& shared, HeadValues& v) {
-    v.vs = finite(in.q / in.epsilon / in.hs / in.sumB);
+    v.vs = checked(in.q / in.epsilon / in.hs / in.sumB);
     const double vs = *v.vs;
 
     double estimate = 0.0001;
     for (int n = 1; n <= 1000; ++n) {
-        const float v1 = toSingle(finite((in.q / in.b) / (estimate + in.hs)));
+        const float v1 = toSingle(checked((in.q / in.b) / (estimate + in.hs)));
         v.v1 = v1;
         const float v1Squared = v1 * v1;
-        v.height = finite(0.056 * (std::pow(vs, 2) - v1Squared));
+        v.height = checked(0.056 * (std::pow(vs, 2) - v1Squared));
         const float d = toSingle(estimate - *v.height);
         if (d > 0 && d < 0.00001f) break;
         estimate = *v.height;
@@ -73,7 +73,7 @@ void headMethod(const HeadInputs& in, Shared& shared, HeadValues& v) {
 
     const float length = toSingle(2 * height / in.i);
     shared.length = float(throughFixedText(length, 0));
-    v.v1 = toSingle(finite((in.q / in.b) / (height + in.hs)));
+    v.v1 = toSingle(checked((in.q / in.b) / (height + in.hs)));
 }
 
 } // namespace qelvan::backwater

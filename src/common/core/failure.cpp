@@ -48,7 +48,7 @@ float toSingle(double x) {
     return f;
 }
 
-double finite(double x) {
+double checked(double x) {
     if (!std::isfinite(x)) throw CalcFailure("non-finite value");
     return x;
 }

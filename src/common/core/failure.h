@@ -41,7 +41,9 @@ void checkArithmetic();
 // range, or a non-finite one, is a CalcFailure.
 float toSingle(double x);
 
-// Throws CalcFailure unless x is finite.
-double finite(double x);
+// A value produced by a formula step, checked where it is produced: throws CalcFailure
+// unless x is finite (a division by zero, an overflow, the root or fractional power of a
+// negative number all leave the real numbers).
+double checked(double x);
 
 } // namespace qelvan
