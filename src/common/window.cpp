@@ -5,8 +5,6 @@
 #include "common/windows.h"
 
 #include <QCloseEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
@@ -47,42 +45,11 @@ void Window::setBackground(int r, int g, int b) {
     setAutoFillBackground(true);
 }
 
-namespace {
-
-// The texts a compute action may write: result boxes, result labels, read-only fields.
-struct ShownTexts {
-    explicit ShownTexts(QWidget* window) {
-        for (auto* w : window->findChildren<QLineEdit*>())
-            lines.emplace_back(w, w->text());
-        for (auto* w : window->findChildren<QPlainTextEdit*>())
-            plains.emplace_back(w, w->toPlainText());
-        for (auto* w : window->findChildren<QLabel*>())
-            labels.emplace_back(w, w->text());
-    }
-    void restore() const {
-        for (const auto& [w, t] : lines)
-            if (w->text() != t) w->setText(t);
-        for (const auto& [w, t] : plains)
-            if (w->toPlainText() != t) w->setPlainText(t);
-        for (const auto& [w, t] : labels)
-            if (w->text() != t) w->setText(t);
-    }
-    std::vector<std::pair<QLineEdit*, QString>> lines;
-    std::vector<std::pair<QPlainTextEdit*, QString>> plains;
-    std::vector<std::pair<QLabel*, QString>> labels;
-};
-
-} // namespace
-
 bool Window::compute(const std::function<void()>& action) {
-    // A failure found only when the action has ended (a non-finite intermediate that did
-    // not reach a shown number) must still leave every shown text as it was.
-    const ShownTexts before(this);
     try {
-        runGuarded(action);
+        action();
         return true;
     } catch (const CalcFailure&) {
-        before.restore();
         showCommonError();
         return false;
     }

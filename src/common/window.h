@@ -22,9 +22,19 @@ class Window : public QWidget {
 
     Window(Windows& windows, Closing closing, Placement placement = Placement::Centred);
 
+    Interaction& ui();
+
+    // Runs a compute action. A CalcFailure (a field that cannot be read, a value that
+    // leaves the real numbers, checked where it is produced) stops the action at that step
+    // and shows the common error box; what earlier steps kept or showed stays. Returns true
+    // when the action ran to its end.
+    bool compute(const std::function<void()>& action);
+
+    // The common error box: title "错误", four lines, question icon, OK.
+    void showCommonError();
+
   protected:
     Windows& windows() { return windows_; }
-    Interaction& ui();
 
     // After setupUi: fixes the client size to the layout's and gives control-array members
     // their names ("Label3__3" in the form becomes "Label3(3)").
@@ -34,15 +44,6 @@ class Window : public QWidget {
     static void prepareResultBox(QPlainTextEdit* box);
     // The window's background colour (RGB), as the layouts give it.
     void setBackground(int r, int g, int b);
-
-    // Runs a compute action. Any failure (a field that cannot be read, arithmetic leaving
-    // the real numbers) stops the action at that step and shows the common error box;
-    // results are written at the end of an action, so they keep their previous text.
-    // Returns true when the action ran to its end.
-    bool compute(const std::function<void()>& action);
-
-    // The common error box: title "错误", four lines, question icon, OK.
-    void showCommonError();
 
     // 返回: hides this window and shows `to`.
     void backTo(const QString& to);

@@ -2,25 +2,26 @@
 
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
-#include "common/field.h"
+#include "common/core/number_read.h"
 #include "common/hint_line.h"
 #include "common/windows.h"
 #include "scour/core/levee_scour.h"
 #include "ui_levee_scour_window.h"
 
-#include <QLabel>
-
 namespace qelvan {
 
 LeveeScourWindow::LeveeScourWindow(Windows& windows)
     : Window(windows, Closing::EndsProgram), form_(std::make_unique<Ui::LeveeScourWindow>()),
-      hints_(nullptr),
-      report_(ui(), this, QString::fromUtf8(textReportFilter), report::Discipline::CreateOrAppend) {
+      calculator_(*this,
+                  {{"Hp"}, {"Vcp"}, {"V允"}, {"n"}, {"α"}, {"m"}, {"d"}, {"Q"}, {"Vj"}, {"B"},
+                   {"H1"}, {"η"}, {"W"}, {"Wp", 0.0f}, {"H", 0.0f}},
+                  {textReportFilter, report::Discipline::CreateOrAppend,
+                   report::threeLineSeparator()}) {
     form_->setupUi(this);
     finishLayout();
     setBackground(192, 255, 192);
 
-    hints_ = new HintLine(form_->Label121, HintLine::On::MouseMove, this);
+    auto* hints = new HintLine(form_->Label121, HintLine::On::MouseMove, this);
     const std::pair<QWidget*, const char*> notes[] = {
         {form_->Text1, "注释：冲刷处的水深，以近似设计水位最大深度代替"},
         {form_->Text2, "注释：平均流速"},
@@ -40,128 +41,90 @@ LeveeScourWindow::LeveeScourWindow(Windows& windows)
         {form_->Text21, "注释：水流的局部冲刷流速"},
     };
     for (const auto& [field, note] : notes)
-        hints_->add(field, QString::fromUtf8(note));
+        hints->add(field, QString::fromUtf8(note));
 
-    connect(form_->Command4, &QPushButton::clicked, this, &LeveeScourWindow::calculateParallel);
-    connect(form_->Command1, &QPushButton::clicked, this, &LeveeScourWindow::writeParallelReport);
+    const auto captured = [](const char* name, const QLineEdit* field) {
+        return inputKept(name, field, Reading::Captured);
+    };
+    const auto& kept = [this](const char* name) { return calculator_.kept(name); };
+    const auto title = [](const char* text) { return std::vector<std::string>{text}; };
+
+    // The depth after scour: the depth at the scour point plus the scour depth.
+    const report::Source depthAfter = [this] {
+        const auto* hp = std::get_if<std::string>(&calculator_.values()["Hp"]);
+        try {
+            if (!hp) return report::Value();
+            const float h = std::get<float>(calculator_.values()["H"]);
+            return report::Value(formatFixed(readWhole(*hp) + double(h), 2));
+        } catch (const CalcFailure&) {
+            return report::Value();
+        }
+    };
+
+    calculator_.add({
+        form_->Command4,
+        {captured("Hp", form_->Text1), captured("Vcp", form_->Text2),
+         captured("V允", form_->Text3), captured("n", form_->Text4)},
+        levee::parallelGroup,
+        {{"H", form_->Text19, 2}},
+        form_->Command1,
+        {title("堤防规范水流平行于岸坡产生冲刷计算"),
+         {{"输入数据:",
+           {{{"冲刷处水深（m）", kept("Hp")},
+             {"平均流速（m/s）", kept("Vcp")},
+             {"允许不冲流速（m/s）", kept("V允")},
+             {"系数n", kept("n")}}}},
+          {"计算成果:", {{{"冲刷后水深（m）", depthAfter}, {"冲刷深度（m）", kept("H")}}}}}},
+    });
+
+    const report::Section obliqueResults{
+        "计算成果:", {{{"局部冲刷流速（m/s）", kept("Vj")}, {"冲刷深度（m）", kept("H")}}}};
+    // The report always writes all seven input columns, also when appending.
+    calculator_.add({
+        form_->Command5,
+        {captured("α", form_->Text11), captured("m", form_->Text12), captured("d", form_->Text13),
+         captured("Q", form_->Text5), captured("B", form_->Text6), captured("H1", form_->Text7)},
+        levee::floodplainBedGroup,
+        {{"H", form_->Text16}, {"Vj", form_->Text8}, {"η", form_->Text9}},
+        form_->Command6,
+        {title("堤防规范水流斜冲岸坡产生冲刷计算，滩地河床"),
+         {{"输入数据:",
+           {{{"水流与岸坡交角（°）", kept("α")},
+             {"岸坡边坡系数m", kept("m")},
+             {"土壤粒径d（cm）", kept("d")},
+             {"滩地设计流量（m3/s）", kept("Q")},
+             {"河滩宽度B（m）", kept("B")},
+             {"河滩水深H1（m）", kept("H1")},
+             {"流速不均匀系数", kept("η")}}}},
+          obliqueResults}},
+    });
+
+    calculator_.add({
+        form_->Command8,
+        {captured("α", form_->Text11), captured("m", form_->Text12), captured("d", form_->Text13),
+         captured("Q", form_->Text17), captured("W", form_->Text18),
+         inputKept("Wp", form_->Text20, Reading::WholeSingle)},
+        levee::withoutFloodplainGroup,
+        {{"H", form_->Text22, 2}, {"Vj", form_->Text21}},
+        form_->Command7,
+        {title("堤防规范水流斜冲岸坡产生冲刷计算，无滩地河床"),
+         {{"输入数据:",
+           {{{"水流与岸坡交角（°）", kept("α")},
+             {"岸坡边坡系数m", kept("m")},
+             {"土壤粒径d（cm）", kept("d")},
+             {"设计流量（m3/s）", kept("Q")},
+             {"原河道过水断面面积W（m2）", kept("W")},
+             {"缩窄后河道断面面积Wp（m）", kept("Wp")}}}},
+          obliqueResults}},
+    });
+
     connect(form_->Command9, &QPushButton::clicked, this,
             [this] { this->windows().show(QStringLiteral("Form21")); });
-    connect(form_->Command5, &QPushButton::clicked, this,
-            &LeveeScourWindow::calculateFloodplainBed);
-    connect(form_->Command6, &QPushButton::clicked, this,
-            &LeveeScourWindow::writeFloodplainBedReport);
-    connect(form_->Command8, &QPushButton::clicked, this,
-            &LeveeScourWindow::calculateWithoutFloodplain);
-    connect(form_->Command7, &QPushButton::clicked, this,
-            &LeveeScourWindow::writeWithoutFloodplainReport);
     connect(form_->Command3, &QPushButton::clicked, this,
             [this] { backTo(QStringLiteral("Form5")); });
     connect(form_->Command2, &QPushButton::clicked, this, &LeveeScourWindow::quit);
 }
 
 LeveeScourWindow::~LeveeScourWindow() = default;
-
-double LeveeScourWindow::take(const QLineEdit* field, report::Value& kept) {
-    kept = field->text().toStdString();
-    return readWhole(field);
-}
-
-void LeveeScourWindow::calculateParallel() {
-    compute([&] {
-        const double hp = take(form_->Text1, hp_);
-        hpRead_ = hp;
-        const double vcp = take(form_->Text2, vcp_);
-        const double vAllow = take(form_->Text3, vAllow_);
-        const double n = take(form_->Text4, n_);
-        h_ = levee::parallel(hp, vcp, vAllow, n).h;
-        form_->Text19->setText(qs(formatFixed(h_, 2)));
-    });
-}
-
-void LeveeScourWindow::calculateFloodplainBed() {
-    compute([&] {
-        const double alpha = take(form_->Text11, alpha_);
-        const double m = take(form_->Text12, m_);
-        const double d = take(form_->Text13, d_);
-        const double q = take(form_->Text5, q_);
-        const double b = take(form_->Text6, b_);
-        const double h1 = take(form_->Text7, h1_);
-        const levee::ObliqueResult r = levee::floodplainBed(alpha, m, d, q, b, h1);
-        h_ = r.h;
-        const std::string vj = formatFixed(r.vj, 2);
-        const std::string eta = formatFixed(r.eta, 2);
-        vj_ = vj;
-        eta_ = eta;
-        form_->Text16->setText(qs(formatSingle(h_)));
-        form_->Text8->setText(qs(vj));
-        form_->Text9->setText(qs(eta));
-    });
-}
-
-void LeveeScourWindow::calculateWithoutFloodplain() {
-    compute([&] {
-        const double alpha = take(form_->Text11, alpha_);
-        const double m = take(form_->Text12, m_);
-        const double d = take(form_->Text13, d_);
-        const double q = take(form_->Text17, q_);
-        const double w = take(form_->Text18, w_);
-        wp_ = toSingle(readWhole(form_->Text20));
-        const levee::ObliqueResult r = levee::bedWithoutFloodplain(alpha, m, d, q, w, wp_);
-        h_ = r.h;
-        const std::string vj = formatFixed(r.vj, 2);
-        vj_ = vj;
-        form_->Text22->setText(qs(formatFixed(h_, 2)));
-        form_->Text21->setText(qs(vj));
-    });
-}
-
-void LeveeScourWindow::writeParallelReport() {
-    report_.write([&] {
-        // The depth after scour: the depth at the scour point plus the scour depth.
-        report::Value after;
-        if (hpRead_) after = formatFixed(*hpRead_ + double(h_), 2);
-        report::Report r(report::threeLineSeparator());
-        r.line().text("堤防规范水流平行于岸坡产生冲刷计算");
-        r.line().text("输入数据:");
-        r.line().zoned({"冲刷处水深（m）", "平均流速（m/s）", "允许不冲流速（m/s）", "系数n"});
-        r.line().zoned({hp_, vcp_, vAllow_, n_});
-        r.line().text("计算成果:");
-        r.line().zoned({"冲刷后水深（m）", "冲刷深度（m）"});
-        r.line().zoned({after, h_});
-        return r;
-    });
-}
-
-void LeveeScourWindow::writeFloodplainBedReport() {
-    report_.write([&] {
-        report::Report r(report::threeLineSeparator());
-        r.line().text("堤防规范水流斜冲岸坡产生冲刷计算，滩地河床");
-        r.line().text("输入数据:");
-        r.line().zoned({"水流与岸坡交角（°）", "岸坡边坡系数m", "土壤粒径d（cm）",
-                        "滩地设计流量（m3/s）", "河滩宽度B（m）", "河滩水深H1（m）",
-                        "流速不均匀系数"});
-        r.line().zoned({alpha_, m_, d_, q_, b_, h1_, eta_});
-        r.line().text("计算成果:");
-        r.line().zoned({"局部冲刷流速（m/s）", "冲刷深度（m）"});
-        r.line().zoned({vj_, h_});
-        return r;
-    });
-}
-
-void LeveeScourWindow::writeWithoutFloodplainReport() {
-    report_.write([&] {
-        report::Report r(report::threeLineSeparator());
-        r.line().text("堤防规范水流斜冲岸坡产生冲刷计算，无滩地河床");
-        r.line().text("输入数据:");
-        r.line().zoned({"水流与岸坡交角（°）", "岸坡边坡系数m", "土壤粒径d（cm）",
-                        "设计流量（m3/s）", "原河道过水断面面积W（m2）",
-                        "缩窄后河道断面面积Wp（m）"});
-        r.line().zoned({alpha_, m_, d_, q_, w_, wp_});
-        r.line().text("计算成果:");
-        r.line().zoned({"局部冲刷流速（m/s）", "冲刷深度（m）"});
-        r.line().zoned({vj_, h_});
-        return r;
-    });
-}
 
 } // namespace qelvan

@@ -7,7 +7,7 @@
 namespace {
 
 using qelvan::CalcFailure;
-using qelvan::guarded;
+using qelvan::checked;
 namespace wind_wave = qelvan::wind_wave;
 
 // th(x) from e^x and e^-x rounded to four decimals by hand.
@@ -33,8 +33,8 @@ TEST(RoundedTanh, UsesFourDecimalExponentials) {
 
 TEST(RoundedTanh, OverflowsWhenTheRoundingLeavesTheDoubleRange) {
     // e^x · 10000 passes the largest double a little above x = 700.5.
-    EXPECT_DOUBLE_EQ(guarded([] { return wind_wave::th(700); }), 1);
-    EXPECT_THROW(guarded([] { return wind_wave::th(701); }), CalcFailure);
+    EXPECT_DOUBLE_EQ(checked(wind_wave::th(700)), 1);
+    EXPECT_THROW(checked(wind_wave::th(701)), CalcFailure);
 }
 
 struct HeightCase {

@@ -1,3 +1,4 @@
+#include "common/core/gbk.h"
 #include "common/core/report.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ using qelvan::report::encodeStatement;
 using qelvan::report::Report;
 using qelvan::report::Statement;
 using qelvan::report::threeLineSeparator;
-using qelvan::report::toGbk;
+using qelvan::toGbk;
 using qelvan::report::twoLineSeparator;
 using qelvan::report::Value;
 

@@ -6,14 +6,14 @@
 
 using namespace qelvan;
 using trapezoid::Channel;
-using trapezoid::State;
+using trapezoid::Step;
 
 namespace {
 
-State solve(const Channel& c) {
-    State s;
-    runGuarded([&] { trapezoid::search(c, s); });
-    return s;
+Step solve(const Channel& c) {
+    const flow::Searched<Step> found = trapezoid::search(c);
+    EXPECT_EQ(found.end, flow::SearchEnd::Reached);
+    return found.last.value_or(Step{});
 }
 
 } // namespace
@@ -33,13 +33,12 @@ TEST(TrapezoidSearch, StopsAtTheFirstDepthWhoseDischargeReachesQ) {
         {{100, 0.025, 0.001, 10, 2, 30}, 30323, 10 + 2 * 3.0323 * 2},
     };
     for (const Case& c : cases) {
-        const State s = solve(c.channel);
+        const Step s = solve(c.channel);
         EXPECT_EQ(std::lround(s.h / 0.0001), c.step) << c.channel.q << " " << c.channel.limit;
-        EXPECT_NEAR(s.width, c.width, 1e-9);
+        EXPECT_NEAR(s.geometry.width, c.width, 1e-9);
         EXPECT_GE(s.d, 0);
         // one step lower the discharge falls short
-        State below;
-        trapezoid::geometry(c.channel, s.h - 0.0001, below);
+        const trapezoid::Wetted below = trapezoid::geometry(c.channel, s.h - 0.0001);
         const double r = below.area / below.wetted;
         const double qm =
             below.area / c.channel.n * std::pow(r, 2.0 / 3.0) * std::pow(c.channel.i, 0.5);
@@ -50,17 +49,16 @@ TEST(TrapezoidSearch, StopsAtTheFirstDepthWhoseDischargeReachesQ) {
 TEST(TrapezoidGeometry, TrapezoidBelowTheBankTopAndWallsAbove) {
     // b = 10, m = 2, B = 20: the bank top is at H0 = 2.5 m
     const Channel c{0, 0.025, 0.001, 10, 2, 20};
-    State s;
-    trapezoid::geometry(c, 2.0, s);
+    trapezoid::Wetted s = trapezoid::geometry(c, 2.0);
     EXPECT_DOUBLE_EQ(s.area, 2 * 2 * 2 + 2 * 10.0);
     EXPECT_DOUBLE_EQ(s.wetted, 10 + 2 * std::sqrt(4 * 4 + 4.0));
     EXPECT_DOUBLE_EQ(s.width, 18);
-    trapezoid::geometry(c, 3.0, s);
+    s = trapezoid::geometry(c, 3.0);
     EXPECT_DOUBLE_EQ(s.area, 2 * 6.25 + 10 * 2.5 + 20 * 0.5);
     EXPECT_DOUBLE_EQ(s.wetted, 10 + 2 * std::sqrt(4 * 6.25 + 6.25) + 2 * 0.5);
     EXPECT_DOUBLE_EQ(s.width, 20);
     // exactly at the bank top both forms agree; the trapezoid is used
-    trapezoid::geometry(c, 2.5, s);
+    s = trapezoid::geometry(c, 2.5);
     EXPECT_DOUBLE_EQ(s.area, 2.5 * 2 * 2.5 + 2.5 * 10);
     EXPECT_DOUBLE_EQ(s.width, 20);
 }
@@ -73,16 +71,19 @@ TEST(TrapezoidSearch, FailingArithmeticStopsAtTheFailingStep) {
         {10, 0.025, 0.001, 5, 0, 3},    // m = 0 with a limit below b: H0 divides by zero
     };
     for (const Channel& c : failing) {
-        State s;
-        s.h = 7;
-        EXPECT_THROW(runGuarded([&] { trapezoid::search(c, s); }), CalcFailure) << c.n << c.b;
-        EXPECT_EQ(s.h, 0); // the working values are those of the failing step
+        const flow::Searched<Step> found = trapezoid::search(c);
+        EXPECT_EQ(found.end, flow::SearchEnd::Failed) << c.n << c.b;
+        EXPECT_FALSE(found.last); // the first step failed: no step completed
     }
 }
 
 TEST(TrapezoidSearch, ADischargeNeverReachedRunsToTheEnd) {
-    const State s = solve({1e12, 0.025, 0.001, 5, 1.5, 0});
-    EXPECT_GT(s.h, 1000);
-    EXPECT_LT(s.h, 1000.0002);
-    EXPECT_LT(s.d, 0);
+    const flow::Searched<Step> found = trapezoid::search({1e12, 0.025, 0.001, 5, 1.5, 0});
+    EXPECT_EQ(found.end, flow::SearchEnd::Exhausted);
+    ASSERT_TRUE(found.last);
+    // the last step taken is the last counter value not above 1000 m
+    EXPECT_LE(found.last->h, 1000);
+    EXPECT_GT(found.last->h + 0.0001, 1000);
+    EXPECT_EQ(found.steps, 10000001);
+    EXPECT_LT(found.last->d, 0);
 }

@@ -15,7 +15,7 @@ constexpr double twoPi = 6.28318530717958;
 } // namespace
 
 double windCosine(double angle) {
-    return guarded([&] { return std::cos(angle * pi / 180); });
+    return checked(std::cos(checked(angle * pi / 180)));
 }
 
 Check checkInputs(double v, double d, double f, double m) {
@@ -65,9 +65,10 @@ WaveLength waveLength(double t, double d) {
     w.steps = 0;
     for (int i = 1; i <= 100; ++i) {
         w.steps = i;
-        w.last = toSingle(
-            std::floor(g * std::pow(t, 2) * wind_wave::th(twoPi * d / l) / twoPi * 1000 + 0.5) /
-            1000);
+        w.last = toSingle(std::floor(g * std::pow(t, 2) * wind_wave::th(checked(twoPi * d / l)) /
+                                         twoPi * 1000 +
+                                     0.5) /
+                          1000);
         const double change = double(w.last) - l;
         if (-0.001 < change && change < 0.001) break;
         l = w.last;
@@ -80,15 +81,13 @@ Result compute(const Inputs& in, Stored& stored) {
     Result r;
     const double v = in.windSpeed, d = in.depth, m = in.slope, k = in.roughness;
 
-    guarded([&] {
-        r.meanHeight = wind_wave::meanHeight(v, d, in.fetch).h;
-        r.period = 13.9 * (v / g) * std::pow(g * r.meanHeight / std::pow(v, 2), 0.5);
-        r.length = waveLength(r.period, d);
-        r.lengthText = formatFixed(r.length.settled, 2);
-        r.setup = 3.6e-6 * std::pow(v, 2) * in.fetch * in.cosine / (2 * 9.81 * d);
-        r.setupText = formatFixed(r.setup, 3);
-        r.froude = v / std::sqrt(g * d);
-    });
+    r.meanHeight = wind_wave::meanHeight(v, d, in.fetch).h;
+    r.period = checked(13.9 * (v / g) * std::pow(g * r.meanHeight / std::pow(v, 2), 0.5));
+    r.length = waveLength(r.period, d);
+    r.lengthText = formatFixed(r.length.settled, 2);
+    r.setup = checked(3.6e-6 * std::pow(v, 2) * in.fetch * in.cosine / (2 * 9.81 * d));
+    r.setupText = formatFixed(r.setup, 3);
+    r.froude = checked(v / std::sqrt(g * d));
     const double h = r.meanHeight;
 
     r.kvExact = velocityCoefficient(r.froude);
@@ -97,24 +96,23 @@ Result compute(const Inputs& in, Stored& stored) {
     stored.kp = runupCoefficient(toSingle(h / d), in.overtopping);
     const double kv = r.kvExact, kp = *stored.kp;
 
-    guarded([&] {
-        const double lnew = r.length.last;
-        double rp = 0;
-        if (m >= 1.5 && m <= 5)
-            rp = k * kv * kp * std::sqrt(h * lnew) / std::sqrt(1 + std::pow(m, 2));
-        if (m <= 1.25) rp = k * kv * kp * double(stored.r0) * h;
-        if (m >= 1.25 && m <= 1.5) {
-            const double a = k * kv * kp * std::sqrt(h * lnew) / std::sqrt(1 + std::pow(m, 2));
-            const double b = k * kv * kp * 2.5 * h;
-            rp = b + (m - 1.25) * (a - b) / 0.25;
-        }
-        r.runup = rp;
-        r.runupText = formatFixed(rp, 2);
-    });
+    const double lnew = r.length.last;
+    double rp = 0;
+    if (m >= 1.5 && m <= 5)
+        rp = checked(k * kv * kp * std::sqrt(h * lnew) / std::sqrt(1 + std::pow(m, 2)));
+    if (m <= 1.25) rp = checked(k * kv * kp * double(stored.r0) * h);
+    if (m >= 1.25 && m <= 1.5) {
+        const double a =
+            checked(k * kv * kp * std::sqrt(h * lnew) / std::sqrt(1 + std::pow(m, 2)));
+        const double b = checked(k * kv * kp * 2.5 * h);
+        rp = checked(b + (m - 1.25) * (a - b) / 0.25);
+    }
+    r.runup = rp;
+    r.runupText = formatFixed(rp, 2);
 
     // Shown rounded; the run-up above used the unrounded values.
-    const double hShown = guarded([&] { return roundExpr(h, 2); });
-    stored.kv = guarded([&] { return roundExpr(kv, 2); });
+    const double hShown = checked(roundExpr(h, 2));
+    stored.kv = checked(roundExpr(kv, 2));
 
     const std::string crlf = "\r\n";
     r.detail = "风壅水面高度e=" + r.setupText + "m" + crlf + "波浪爬高Rp=" + r.runupText + "m" +

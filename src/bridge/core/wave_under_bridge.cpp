@@ -8,16 +8,14 @@
 namespace qelvan::wave_under_bridge {
 
 Heights compute(double v, double d, double f) {
-    return guarded([&] {
-        Heights r;
-        r.mean = wind_wave::meanHeight(v, d, f).h;
-        const double h1 = r.mean / d >= 0.1 ? 2.3 * r.mean : 2.42 * r.mean;
-        r.meanText = formatFixed(r.mean, 3);
-        r.onePercent = formatFixed(h1, 3);
-        // Two thirds of the 1 % height as it is shown, three decimals.
-        r.underBridge = formatFixed(2.0 / 3.0 * readLeading(r.onePercent), 4);
-        return r;
-    });
+    Heights r;
+    r.mean = wind_wave::meanHeight(v, d, f).h;
+    const double h1 = checked(r.mean / d) >= 0.1 ? 2.3 * r.mean : 2.42 * r.mean;
+    r.meanText = formatFixed(r.mean, 3);
+    r.onePercent = formatFixed(h1, 3);
+    // Two thirds of the 1 % height as it is shown, three decimals.
+    r.underBridge = formatFixed(2.0 / 3.0 * readLeading(r.onePercent), 4);
+    return r;
 }
 
 } // namespace qelvan::wave_under_bridge

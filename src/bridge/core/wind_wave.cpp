@@ -14,15 +14,14 @@ double th(double x) {
 }
 
 MeanWave meanHeight(double v, double d, double f) {
-    return guarded([&] {
-        MeanWave w;
-        w.x1 = 0.7 * std::pow(g * d / std::pow(v, 2), 0.7);
-        w.t1 = th(w.x1);
-        w.x2 = 0.0018 * std::pow(g * f / std::pow(v, 2), 0.45) / (0.13 * w.t1);
-        w.t2 = th(w.x2);
-        w.h = 0.13 * w.t1 * w.t2 * std::pow(v, 2) / g;
-        return w;
-    });
+    MeanWave w;
+    const double v2 = checked(std::pow(v, 2));
+    w.x1 = checked(0.7 * std::pow(checked(g * d / v2), 0.7));
+    w.t1 = checked(th(w.x1));
+    w.x2 = checked(0.0018 * std::pow(checked(g * f / v2), 0.45) / (0.13 * w.t1));
+    w.t2 = checked(th(w.x2));
+    w.h = checked(0.13 * w.t1 * w.t2 * v2 / g);
+    return w;
 }
 
 } // namespace qelvan::wind_wave

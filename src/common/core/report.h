@@ -2,6 +2,7 @@
 // Report files: print statements of text, number and value items laid out in 14-column
 // print zones, encoded in GBK (code page 936) with CR LF line ends, and appended to a file
 // in one write.
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -32,9 +33,9 @@ class Statement {
     Statement& zone();                      // next zone: pad to the next 14-column zone
     // The items one after another with next zone between them (the usual row of a
     // report: headings as text, stored values by their kind).
-    Statement& zoned(std::initializer_list<Value> items);
+    Statement& zoned(const std::vector<Value>& items);
     // The items joined, with the text `separator` between them (comma-separated rows).
-    Statement& separated(std::string_view separator, std::initializer_list<Value> items);
+    Statement& separated(std::string_view separator, const std::vector<Value>& items);
 
     struct Piece {
         bool zone = false; // a next-zone separator
@@ -67,8 +68,32 @@ std::vector<std::string> threeLineSeparator();
 // The natural-section windows' block: eight blanks, eight U+2026.
 std::vector<std::string> twoLineSeparator();
 
-// UTF-8 text to GBK bytes through iconv; a character without a GBK form becomes "?".
-std::string toGbk(std::string_view utf8);
+// The usual shape of a calculator's report: a title line, then sections, each a label
+// line ("输入数据:", "系数:", "计算成果:" …) followed, per row, by a line of headings and a
+// line of values. Each value stands beside its heading, so that a missing value cannot
+// shift the columns.
+using Source = std::function<Value()>; // taken when the report is written
+struct Item {
+    std::string heading;
+    Source value;
+};
+using Row = std::vector<Item>;
+struct Section {
+    std::string label;
+    std::vector<Row> rows;
+};
+enum class Separation {
+    Zones,  // next zone between the items of a line
+    Commas, // the items of a line joined by ","
+};
+struct Layout {
+    std::vector<std::string> title; // the title line's items, next zone between; none: no line
+    std::vector<Section> sections;
+    Separation separation = Separation::Zones;
+};
+
+// The report's statements from its layout, every value taken now.
+Report compose(const Layout& layout, std::vector<std::string> separatorBlock);
 
 // The bytes of one statement, print zones counted in GBK bytes (a double-byte character
 // takes two columns), ending in CR LF.
@@ -82,11 +107,9 @@ enum class Discipline {
     AlwaysAppend,   // the separator block is always written first
 };
 
-// Composes the report in memory and appends it to `path` in one write, creating the file
-// when missing. Existing bytes are never altered: when any step fails (the path is a
-// folder, its folder is missing, the file is read-only, the device is full) the file is
-// left exactly as it was (a file created by this call is removed again) and false is
-// returned.
+// Composes the report's bytes and appends them to `path` in one write, creating the file
+// when missing; all or nothing (files::appendAll). Returns false when the file was left
+// as it was because it could not be written.
 bool append(const std::string& path, const Report& r, Discipline d);
 
 } // namespace qelvan::report

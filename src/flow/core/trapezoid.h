@@ -2,6 +2,11 @@
 // Normal depth of uniform flow in a trapezoidal channel by Manning's formula, optionally
 // with the top width limited (the banks become vertical walls above that width).
 // Lengths in m, discharge in m³/s, slope as a decimal fraction.
+#include "flow/core/depth_search.h"
+
+namespace qelvan {
+class Calculation;
+}
 
 namespace qelvan::trapezoid {
 
@@ -14,24 +19,35 @@ struct Channel {
     float limit = 0; // top-width limit B; 0 = no limit
 };
 
-// The working values of the depth search, as its last step left them.
-struct State {
+// Flow area, wetted perimeter and surface width at a depth.
+struct Wetted {
+    double area = 0;   // A, m²
+    double wetted = 0; // χ, m
+    double width = 0;  // W, m
+};
+
+// One step of the depth search: the geometry and Manning discharge at the trial depth.
+struct Step {
     double h = 0;      // depth: the search counter itself
-    double area = 0;   // A
-    double wetted = 0; // χ, wetted perimeter
+    Wetted geometry;   // A, χ, W at h
     double radius = 0; // R = A / χ
-    double width = 0;  // W, water-surface width
     double qm = 0;     // Manning discharge at h
     double d = 0;      // Qm − Q
 };
 
-// Area, wetted perimeter and surface width at depth h, into `s`.
-void geometry(const Channel& c, double h, State& s);
+// Area, wetted perimeter and surface width at depth h. Throws CalcFailure when the
+// arithmetic fails (m = 0 with a limit below b divides by zero).
+Wetted geometry(const Channel& c, double h);
 
-// Raises the depth from 0 in steps of 0.0001 m (the counter accumulated by adding 0.0001)
-// up to 1000 m and stops at the first depth whose Manning discharge reaches Q. `s` holds
-// the values of the last step, also when the arithmetic fails (CalcFailure is thrown at
-// the failing step) or the search runs to its end (h just above 1000).
-void search(const Channel& c, State& s);
+// Raises the depth from 0 in steps of 0.0001 m up to 1000 m and stops at the first depth
+// whose Manning discharge reaches Q (Qm − Q ≥ 0). Every value is checked where it is
+// produced: a step whose arithmetic fails ends the search as Failed with the step before
+// it as the last one.
+flow::Searched<Step> search(const Channel& c);
+
+// The window's computation on its working values: the inputs Q, n, i, b, m and B; keeps
+// the last step's h, A, χ, R, W, Qm and d (also when the search fails after its first
+// step or never reaches Q, both CalcFailure) and shows the result lines.
+void normalDepthGroup(Calculation& c);
 
 } // namespace qelvan::trapezoid

@@ -1,5 +1,6 @@
 #include "scour/core/levee_scour.h"
 
+#include "common/core/calculation.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
 
@@ -13,7 +14,7 @@ constexpr double g = 9.8;
 } // namespace
 
 double parallelScour(double hp, double vcp, double vAllow, double n) {
-    return hp * (std::pow(vcp / vAllow, n) - 1);
+    return checked(hp * (std::pow(checked(vcp / vAllow), n) - 1));
 }
 
 void checkAngle(double alpha) {
@@ -35,17 +36,17 @@ double nonUniformity(double alpha) {
 }
 
 double floodplainVelocity(double q, double b, double h1, double eta) {
-    return (q / b / h1) * 2 * eta / (eta + 1);
+    return checked((checked(q / b / h1)) * 2 * eta / (eta + 1));
 }
 
 double narrowedVelocity(double q, double w, float wp) {
-    return q / (w - double(wp));
+    return checked(q / (w - double(wp)));
 }
 
 double obliqueScour(double alpha, double vj, double m, double d) {
-    return 23 * std::tan(alpha / 2 * pi / 180) * std::pow(vj, 2) / std::sqrt(1 + std::pow(m, 2)) /
-               g -
-           30 * d;
+    const double tangent = checked(std::tan(alpha / 2 * pi / 180));
+    const double root = checked(std::sqrt(1 + std::pow(m, 2)));
+    return checked(23 * tangent * std::pow(vj, 2) / root / g - 30 * d);
 }
 
 float keptDepth(double h) {
@@ -53,27 +54,42 @@ float keptDepth(double h) {
 }
 
 ParallelResult parallel(double hp, double vcp, double vAllow, double n) {
-    return guarded([&] { return ParallelResult{keptDepth(parallelScour(hp, vcp, vAllow, n))}; });
+    return ParallelResult{keptDepth(parallelScour(hp, vcp, vAllow, n))};
 }
 
 ObliqueResult floodplainBed(double alpha, double m, double d, double q, double b, double h1) {
-    return guarded([&] {
-        ObliqueResult r;
-        r.eta = nonUniformity(alpha);
-        r.vj = floodplainVelocity(q, b, h1, r.eta);
-        r.h = keptDepth(obliqueScour(alpha, r.vj, m, d));
-        return r;
-    });
+    ObliqueResult r;
+    r.eta = nonUniformity(alpha);
+    r.vj = floodplainVelocity(q, b, h1, r.eta);
+    r.h = keptDepth(obliqueScour(alpha, r.vj, m, d));
+    return r;
 }
 
 ObliqueResult bedWithoutFloodplain(double alpha, double m, double d, double q, double w, float wp) {
-    return guarded([&] {
-        checkAngle(alpha);
-        ObliqueResult r;
-        r.vj = narrowedVelocity(q, w, wp);
-        r.h = keptDepth(obliqueScour(alpha, r.vj, m, d));
-        return r;
-    });
+    checkAngle(alpha);
+    ObliqueResult r;
+    r.vj = narrowedVelocity(q, w, wp);
+    r.h = keptDepth(obliqueScour(alpha, r.vj, m, d));
+    return r;
+}
+
+void parallelGroup(Calculation& c) {
+    c.keep("H", parallel(c.number("Hp"), c.number("Vcp"), c.number("V允"), c.number("n")).h);
+}
+
+void floodplainBedGroup(Calculation& c) {
+    const ObliqueResult r = floodplainBed(c.number("α"), c.number("m"), c.number("d"),
+                                          c.number("Q"), c.number("B"), c.number("H1"));
+    c.keep("H", r.h);
+    c.keep("Vj", formatFixed(r.vj, 2));
+    c.keep("η", formatFixed(r.eta, 2));
+}
+
+void withoutFloodplainGroup(Calculation& c) {
+    const ObliqueResult r = bedWithoutFloodplain(c.number("α"), c.number("m"), c.number("d"),
+                                                 c.number("Q"), c.number("W"), c.single("Wp"));
+    c.keep("H", r.h);
+    c.keep("Vj", formatFixed(r.vj, 2));
 }
 
 } // namespace qelvan::levee

@@ -3,6 +3,10 @@
 // parallel to the bank, and flow striking the bank at an angle over a bed with or without
 // a floodplain. Depths in m, velocities in m/s, discharges in m³/s, areas in m², angles
 // in degrees; g = 9.8 m/s².
+namespace qelvan {
+class Calculation;
+}
+
 namespace qelvan::levee {
 
 // Parallel flow: H = Hp ((Vcp / V允)^n − 1).
@@ -45,5 +49,12 @@ struct ObliqueResult {
 ParallelResult parallel(double hp, double vcp, double vAllow, double n);
 ObliqueResult floodplainBed(double alpha, double m, double d, double q, double b, double h1);
 ObliqueResult bedWithoutFloodplain(double alpha, double m, double d, double q, double w, float wp);
+
+// The window's three groups on its working values: the inputs Hp, Vcp, V允, n; α, m, d, Q,
+// B, H1; α, m, d, Q, W, Wp; the results H (single precision through its two-decimal text),
+// Vj and η (their two-decimal texts).
+void parallelGroup(Calculation& c);
+void floodplainBedGroup(Calculation& c);
+void withoutFloodplainGroup(Calculation& c);
 
 } // namespace qelvan::levee

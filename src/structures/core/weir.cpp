@@ -29,7 +29,7 @@ double rawDischarge(Formula f, const Inputs& v, float& mu) {
     case Formula::PressureCulvert:
         return v[0] * v[1] * std::pow(twoG * (v[2] + v[3] * v[4] - v[5]), 0.5);
     case Formula::SluiceGate:
-        mu = toSingle(0.6 - 0.176 * v[1] / v[3]);
+        mu = toSingle(checked(0.6 - 0.176 * v[1] / v[3]));
         return double(mu) * v[1] * v[0] * std::pow(twoG * v[2], 0.5);
     }
     return 0;
@@ -38,13 +38,11 @@ double rawDischarge(Formula f, const Inputs& v, float& mu) {
 } // namespace
 
 Discharge compute(Formula f, const Inputs& in) {
-    return guarded([&] {
-        Discharge d;
-        const double q = rawDischarge(f, in, d.mu);
-        d.q = throughText(toSingle(q), 1);
-        if (f == Formula::SluiceGate) d.mu = throughText(d.mu, 3);
-        return d;
-    });
+    Discharge d;
+    const double q = checked(rawDischarge(f, in, d.mu));
+    d.q = throughText(toSingle(q), 1);
+    if (f == Formula::SluiceGate) d.mu = throughText(d.mu, 3);
+    return d;
 }
 
 } // namespace qelvan::weir

@@ -1,0 +1,66 @@
+#include "common/core/calculation.h"
+
+#include "common/core/failure.h"
+#include "common/core/number_read.h"
+
+#include <cmath>
+
+namespace qelvan {
+
+Calculation::Calculation(WorkingValues& kept, Shown shown)
+    : kept_(kept), shown_(std::move(shown)) {}
+
+void Calculation::input(std::string_view name, report::Value v, bool keep) {
+    if (keep)
+        kept_.set(name, std::move(v));
+    else
+        inputs_[std::string(name)] = std::move(v);
+}
+
+const report::Value& Calculation::value(std::string_view name) const {
+    const auto it = inputs_.find(name);
+    if (it != inputs_.end()) return it->second;
+    return kept_[name];
+}
+
+double Calculation::number(std::string_view name) const {
+    const report::Value& v = value(name);
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* f = std::get_if<float>(&v)) return *f;
+    if (const auto* s = std::get_if<std::string>(&v)) return readWhole(*s);
+    throw CalcFailure("no value");
+}
+
+float Calculation::single(std::string_view name) const {
+    return toSingle(number(name));
+}
+
+double Calculation::keep(std::string_view name, double x) {
+    keepValue(name, checked(x));
+    return x;
+}
+
+float Calculation::keep(std::string_view name, float x) {
+    if (!std::isfinite(x)) throw CalcFailure("non-finite value");
+    keepValue(name, x);
+    return x;
+}
+
+const std::string& Calculation::keep(std::string_view name, std::string text) {
+    keepValue(name, std::move(text));
+    return std::get<std::string>(kept_[name]);
+}
+
+void Calculation::keepValue(std::string_view name, report::Value v) {
+    if (const auto* d = std::get_if<double>(&v)) checked(*d);
+    if (const auto* f = std::get_if<float>(&v); f && !std::isfinite(*f))
+        throw CalcFailure("non-finite value");
+    kept_.set(name, std::move(v));
+    if (shown_) shown_(name, kept_[name]);
+}
+
+void Calculation::show(std::string_view name, std::string text) {
+    if (shown_) shown_(name, report::Value(std::move(text)));
+}
+
+} // namespace qelvan

@@ -1,0 +1,55 @@
+#pragma once
+// One run of a calculation group's formula. The formula reads the inputs its group read
+// from the fields for this run and the window's working values, by name, and keeps and
+// shows its results step by step. Every value is checked where it is produced: a step
+// whose value is not finite throws CalcFailure before anything of it is kept or shown, and
+// what earlier steps kept or showed stays.
+#include "common/core/report.h"
+#include "common/core/working_values.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace qelvan {
+
+class Calculation {
+  public:
+    // Told of every value kept or shown, so that the window can show it in the result
+    // fields bound to its name.
+    using Shown = std::function<void(std::string_view name, const report::Value& value)>;
+
+    Calculation(WorkingValues& kept, Shown shown);
+
+    // An input read from the group's fields: kept among the working values (`keep`), or
+    // for this run only.
+    void input(std::string_view name, report::Value v, bool keep);
+
+    // An input of this run or a working value. A name that is neither is a programming
+    // error (std::logic_error).
+    const report::Value& value(std::string_view name) const;
+    // The same as a number: a number as it is held, a text by the whole-text rule. An
+    // empty value or a text that is not a number is a CalcFailure.
+    double number(std::string_view name) const;
+    // The same in single precision (CalcFailure beyond the single range).
+    float single(std::string_view name) const;
+
+    // Keeps a result among the working values and shows it where the group binds it.
+    // Numbers are checked first: a non-finite one is a CalcFailure and nothing changes.
+    double keep(std::string_view name, double x);
+    float keep(std::string_view name, float x);
+    const std::string& keep(std::string_view name, std::string text);
+    // A result whose kind depends on the computation (a text, or a limiting number).
+    void keepValue(std::string_view name, report::Value v);
+
+    // Shows a text that is not kept (a result box) where the group binds `name`.
+    void show(std::string_view name, std::string text);
+
+  private:
+    WorkingValues& kept_;
+    Shown shown_;
+    std::map<std::string, report::Value, std::less<>> inputs_;
+};
+
+} // namespace qelvan
