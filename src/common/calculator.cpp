@@ -70,9 +70,8 @@ report::Source textNow(const QLineEdit* field) {
     return [field] { return report::Value(fieldText(field)); };
 }
 
-Calculator::Calculator(Window& window, std::initializer_list<WorkingValues::Declared> values,
-                       Reports reports)
-    : window_(window), values_(values),
+Calculator::Calculator(Window& window, WorkingValues values, Reports reports)
+    : window_(window), values_(std::move(values)),
       reportFile_(window.ui(), &window, reports.filter, reports.discipline),
       separatorBlock_(std::move(reports.separatorBlock)) {}
 

@@ -70,8 +70,7 @@ class Calculator {
         report::Discipline discipline;
         std::vector<std::string> separatorBlock;
     };
-    Calculator(Window& window, std::initializer_list<WorkingValues::Declared> values,
-               Reports reports);
+    Calculator(Window& window, WorkingValues values, Reports reports);
     ~Calculator();
 
     WorkingValues& values() { return values_; }

@@ -8,8 +8,7 @@ namespace qelvan {
 
 TrapezoidWindow::TrapezoidWindow(Windows& windows)
     : Window(windows, Closing::EndsProgram), form_(std::make_unique<Ui::TrapezoidWindow>()),
-      calculator_(*this,
-                  {{"Q"}, {"n"}, {"i"}, {"h"}, {"A"}, {"χ"}, {"R"}, {"W"}, {"Qm"}, {"d"}},
+      calculator_(*this, trapezoid::workingValues(),
                   {textReportFilter, report::Discipline::CreateOrAppend,
                    report::threeLineSeparator()}) {
     form_->setupUi(this);

@@ -12,9 +12,7 @@ namespace qelvan {
 
 LeveeScourWindow::LeveeScourWindow(Windows& windows)
     : Window(windows, Closing::EndsProgram), form_(std::make_unique<Ui::LeveeScourWindow>()),
-      calculator_(*this,
-                  {{"Hp"}, {"Vcp"}, {"V允"}, {"n"}, {"α"}, {"m"}, {"d"}, {"Q"}, {"Vj"}, {"B"},
-                   {"H1"}, {"η"}, {"W"}, {"Wp", 0.0f}, {"H", 0.0f}},
+      calculator_(*this, levee::workingValues(),
                   {textReportFilter, report::Discipline::CreateOrAppend,
                    report::threeLineSeparator()}) {
     form_->setupUi(this);

@@ -1,5 +1,6 @@
 #include "bridge/core/backwater.h"
 
+#include "common/core/calculation.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
 
@@ -9,6 +10,49 @@ namespace {
 
 using namespace qelvan;
 using namespace qelvan::backwater;
+
+enum class Soil { None, Loose, Medium, Dense };
+
+struct CodeInputs {
+    double q, a0, aq, theta, i;
+    Soil soil;
+};
+
+struct HeadInputs {
+    double q, hs, b, sumB, epsilon, i;
+};
+
+// Runs the transport-code method on the window's working values as its group does: the
+// inputs kept first, the soil option for this run only.
+void runCode(const CodeInputs& in, WorkingValues& v) {
+    Calculation c(v, nullptr);
+    c.input("Q", in.q, true);
+    c.input("A0", in.a0, true);
+    c.input("Aq", in.aq, true);
+    c.input("θ", in.theta, true);
+    c.input("i", in.i, true);
+    c.input("土质选项", double(in.soil), false);
+    codeMethod(c);
+}
+
+void runHead(const HeadInputs& in, WorkingValues& v) {
+    Calculation c(v, nullptr);
+    c.input("Q", in.q, true);
+    c.input("hs", in.hs, true);
+    c.input("B", in.b, true);
+    c.input("Σb", in.sumB, true);
+    c.input("ε", in.epsilon, true);
+    c.input("i", in.i, true);
+    headMethod(c);
+}
+
+double number(const WorkingValues& v, const char* name) {
+    return numberOf(v[name]).value();
+}
+
+std::string text(const WorkingValues& v, const char* name) {
+    return std::get<std::string>(v[name]);
+}
 
 // ---- Transport-code formula -------------------------------------------------------------
 
@@ -26,15 +70,13 @@ class CodeMethod : public testing::TestWithParam<CodeCase> {};
 
 TEST_P(CodeMethod, GivesCoefficientHeightAndLength) {
     const CodeCase& c = GetParam();
-    Shared shared;
-    CodeValues v;
-    codeMethod(c.in, shared, v);
-    ASSERT_TRUE(v.vm);
-    EXPECT_EQ(formatFixed(*v.vm, 2), c.vm);
-    EXPECT_EQ(formatFixed(v.eta, 2), c.eta);
-    EXPECT_EQ(v.height, c.height);
-    EXPECT_EQ(formatFixed(shared.length, 0), c.length);
-    EXPECT_EQ(v.soilName, c.soil);
+    WorkingValues v = workingValues();
+    runCode(c.in, v);
+    EXPECT_EQ(formatFixed(number(v, "VM"), 2), c.vm);
+    EXPECT_EQ(formatFixed(std::get<float>(v["η"]), 2), c.eta);
+    EXPECT_EQ(text(v, "Z"), c.height);
+    EXPECT_EQ(formatFixed(std::get<float>(v["L"]), 0), c.length);
+    EXPECT_EQ(text(v, "土质"), c.soil);
 }
 
 // Defaults of the window: Q 525, A0 105, Aq 96, θ 14°, i 0.0006 (R = 0.0857, η = 0.05).
@@ -65,14 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.650",
                  "2167",
                  "密实土"},
-        // No soil chosen in a fresh window: VM = 0, Z = 0.05·(0 − 25).
-        CodeCase{"no_soil",
-                 {525, 105, 96, 14, 0.0006, Soil::None},
-                 "0.00",
-                 "0.05",
-                 "-1.250",
-                 "-4167",
-                 ""},
         // θ = 0: P = A0/Aq = 1.09375, VM = P·Vq = 5.98145, Z = 0.05·(35.7778 − 25).
         CodeCase{"dense_square",
                  {525, 105, 96, 0, 0.0006, Soil::Dense},
@@ -143,22 +177,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
 
 TEST(CodeMethodValues, WorkedExampleProcessValues) {
-    Shared shared;
-    CodeValues v;
-    codeMethod({525, 105, 96, 14, 0.0006, Soil::Dense}, shared, v);
-    EXPECT_EQ(formatDouble(*v.v0), "5");
-    EXPECT_EQ(formatFixed(*v.p, 6), "1.127234");
-    EXPECT_EQ(v.eta, 0.05f);
-    EXPECT_EQ(formatSingle(shared.length), "2166.667");
+    WorkingValues v = workingValues();
+    runCode({525, 105, 96, 14, 0.0006, Soil::Dense}, v);
+    EXPECT_EQ(formatDouble(number(v, "V0")), "5");
+    EXPECT_EQ(formatFixed(number(v, "P"), 6), "1.127234");
+    EXPECT_EQ(std::get<float>(v["η"]), 0.05f);
+    EXPECT_EQ(formatSingle(std::get<float>(v["L"])), "2166.667");
 }
 
-TEST(CodeMethodValues, NoSoilKeepsThePreviousVelocityAndSoil) {
-    Shared shared;
-    CodeValues v;
-    codeMethod({525, 105, 96, 14, 0.0006, Soil::Medium}, shared, v);
-    codeMethod({525, 105, 96, 14, 0.0006, Soil::None}, shared, v);
-    EXPECT_EQ(v.soilName, "中等土");
-    EXPECT_EQ(v.height, "0.430");
+TEST(CodeMethodValues, NoSoilFailsAfterTheVelocityAndScourCoefficient) {
+    WorkingValues v = workingValues();
+    runCode({525, 105, 96, 14, 0.0006, Soil::Medium}, v);
+    EXPECT_THROW(runCode({1050, 210, 96, 14, 0.0006, Soil::None}, v), CalcFailure);
+    // V0 = 1050/210 and P = 210/96/cos 14° are the new run's; VM and all after it the old
+    EXPECT_EQ(formatDouble(number(v, "V0")), "5");
+    EXPECT_EQ(formatFixed(number(v, "P"), 6), "2.254467");
+    EXPECT_EQ(number(v, "Q"), 1050);
+    EXPECT_EQ(text(v, "土质"), "中等土");
+    EXPECT_EQ(formatFixed(number(v, "VM"), 2), "5.80");
+    EXPECT_EQ(text(v, "Z"), "0.430");
 }
 
 // A failing step leaves its own value and every later one as the previous run left them.
@@ -172,18 +209,18 @@ class CodeMethodFailure : public testing::TestWithParam<CodeFailure> {};
 
 TEST_P(CodeMethodFailure, KeepsWhatWasRecordedBeforeTheFailingStep) {
     const CodeFailure& c = GetParam();
-    Shared shared;
-    shared.length = 123;
-    CodeValues v;
-    v.v0 = v.p = v.vm = -1;
-    v.height = "9.999";
-    v.eta = 0.5f;
-    EXPECT_THROW(codeMethod(c.in, shared, v), CalcFailure);
-    EXPECT_EQ(*v.v0 != -1, c.v0);
-    EXPECT_EQ(*v.p != -1, c.p);
-    EXPECT_EQ(*v.vm != -1, c.vm);
-    EXPECT_EQ(*v.height != "9.999", c.height);
-    EXPECT_EQ(shared.length != 123, c.length);
+    WorkingValues v = workingValues();
+    v.set("L", 123.0f);
+    v.set("V0", -1.0);
+    v.set("P", -1.0);
+    v.set("VM", -1.0);
+    v.set("Z", std::string("9.999"));
+    EXPECT_THROW(runCode(c.in, v), CalcFailure);
+    EXPECT_EQ(number(v, "V0") != -1, c.v0);
+    EXPECT_EQ(number(v, "P") != -1, c.p);
+    EXPECT_EQ(number(v, "VM") != -1, c.vm);
+    EXPECT_EQ(text(v, "Z") != "9.999", c.height);
+    EXPECT_EQ(std::get<float>(v["L"]) != 123, c.length);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,13 +268,12 @@ class HeadMethod : public testing::TestWithParam<HeadCase> {};
 
 TEST_P(HeadMethod, GivesHeightAndLength) {
     const HeadCase& c = GetParam();
-    Shared shared;
-    HeadValues v;
-    headMethod(c.in, shared, v);
-    EXPECT_DOUBLE_EQ(*v.height, c.height);
-    EXPECT_EQ(formatFixed(*v.height, 3), c.shownHeight);
-    EXPECT_EQ(shared.length, c.length);
-    EXPECT_EQ(formatFixed(*v.v1, 4), c.v1);
+    WorkingValues v = workingValues();
+    runHead(c.in, v);
+    EXPECT_DOUBLE_EQ(number(v, "Δhn"), c.height);
+    EXPECT_EQ(formatFixed(number(v, "Δhn"), 3), c.shownHeight);
+    EXPECT_EQ(std::get<float>(v["L"]), c.length);
+    EXPECT_EQ(formatFixed(std::get<float>(v["V1"]), 4), c.v1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,10 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HeadCase>& info) { return std::string(info.param.name); });
 
 TEST(HeadMethodValues, WorkedExampleContractedVelocity) {
-    Shared shared;
-    HeadValues v;
-    headMethod({500, 4, 50, 40, 0.9, 0.0005}, shared, v);
-    EXPECT_EQ(formatFixed(*v.vs, 4), "3.4722");
+    WorkingValues v = workingValues();
+    runHead({500, 4, 50, 40, 0.9, 0.0005}, v);
+    EXPECT_EQ(formatFixed(number(v, "Vs′"), 4), "3.4722");
 }
 
 struct HeadFailure {
@@ -285,16 +320,16 @@ class HeadMethodFailure : public testing::TestWithParam<HeadFailure> {};
 
 TEST_P(HeadMethodFailure, KeepsWhatWasRecordedBeforeTheFailingStep) {
     const HeadFailure& c = GetParam();
-    Shared shared;
-    shared.length = 123;
-    HeadValues v;
-    v.vs = v.height = -1;
-    v.v1 = -1;
-    EXPECT_THROW(headMethod(c.in, shared, v), CalcFailure);
-    EXPECT_EQ(*v.vs != -1, c.vs);
-    EXPECT_EQ(*v.v1 != -1, c.v1);
-    EXPECT_EQ(*v.height != -1, c.height);
-    EXPECT_EQ(shared.length != 123, c.length);
+    WorkingValues v = workingValues();
+    v.set("L", 123.0f);
+    v.set("Vs′", -1.0);
+    v.set("Δhn", -1.0);
+    v.set("V1", -1.0f);
+    EXPECT_THROW(runHead(c.in, v), CalcFailure);
+    EXPECT_EQ(number(v, "Vs′") != -1, c.vs);
+    EXPECT_EQ(number(v, "V1") != -1, c.v1);
+    EXPECT_EQ(number(v, "Δhn") != -1, c.height);
+    EXPECT_EQ(std::get<float>(v["L"]) != 123, c.length);
 }
 
 INSTANTIATE_TEST_SUITE_P(

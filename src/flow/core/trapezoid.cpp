@@ -66,6 +66,10 @@ flow::Searched<Step> search(const Channel& c) {
                              reached);
 }
 
+WorkingValues workingValues() {
+    return {{"Q"}, {"n"}, {"i"}, {"h"}, {"A"}, {"χ"}, {"R"}, {"W"}, {"Qm"}, {"d"}};
+}
+
 void normalDepthGroup(Calculation& c) {
     const Channel channel{c.number("Q"), c.number("n"), c.number("i"),
                           c.number("b"), c.number("m"), c.single("B")};

@@ -2,6 +2,7 @@
 // Normal depth of uniform flow in a trapezoidal channel by Manning's formula, optionally
 // with the top width limited (the banks become vertical walls above that width).
 // Lengths in m, discharge in m³/s, slope as a decimal fraction.
+#include "common/core/working_values.h"
 #include "flow/core/depth_search.h"
 
 namespace qelvan {
@@ -44,6 +45,9 @@ Wetted geometry(const Channel& c, double h);
 // produced: a step whose arithmetic fails ends the search as Failed with the step before
 // it as the last one.
 flow::Searched<Step> search(const Channel& c);
+
+// The window's working values: the inputs Q, n, i and the last step's h, A, χ, R, W, Qm, d.
+WorkingValues workingValues();
 
 // The window's computation on its working values: the inputs Q, n, i, b, m and B; keeps
 // the last step's h, A, χ, R, W, Qm and d (also when the search fails after its first

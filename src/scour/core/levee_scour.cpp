@@ -73,6 +73,11 @@ ObliqueResult bedWithoutFloodplain(double alpha, double m, double d, double q, d
     return r;
 }
 
+WorkingValues workingValues() {
+    return {{"Hp"}, {"Vcp"}, {"V允"}, {"n"}, {"α"}, {"m"},         {"d"},      {"Q"},
+            {"Vj"}, {"B"},   {"H1"},  {"η"}, {"W"}, {"Wp", 0.0f}, {"H", 0.0f}};
+}
+
 void parallelGroup(Calculation& c) {
     c.keep("H", parallel(c.number("Hp"), c.number("Vcp"), c.number("V允"), c.number("n")).h);
 }

@@ -3,6 +3,8 @@
 // parallel to the bank, and flow striking the bank at an angle over a bed with or without
 // a floodplain. Depths in m, velocities in m/s, discharges in m³/s, areas in m², angles
 // in degrees; g = 9.8 m/s².
+#include "common/core/working_values.h"
+
 namespace qelvan {
 class Calculation;
 }
@@ -49,6 +51,11 @@ struct ObliqueResult {
 ParallelResult parallel(double hp, double vcp, double vAllow, double n);
 ObliqueResult floodplainBed(double alpha, double m, double d, double q, double b, double h1);
 ObliqueResult bedWithoutFloodplain(double alpha, double m, double d, double q, double w, float wp);
+
+// The window's working values: the input texts Hp, Vcp, V允, n (parallel flow), α, m, d, Q
+// (both oblique groups), B, H1 (floodplain bed), W (no floodplain); Wp (single, 0 at
+// first); the results Vj, η (texts) and H (single, 0 at first), H shared by all three.
+WorkingValues workingValues();
 
 // The window's three groups on its working values: the inputs Hp, Vcp, V允, n; α, m, d, Q,
 // B, H1; α, m, d, Q, W, Wp; the results H (single precision through its two-decimal text),
