@@ -1,6 +1,6 @@
 #pragma once
 // Form3: the wind-wave height to allow for under a bridge.
-#include "common/report_file.h"
+#include "common/calculator.h"
 #include "common/window.h"
 
 #include <memory>
@@ -11,8 +11,6 @@ class BridgeWaveWindow;
 
 namespace qelvan {
 
-class HintLine;
-
 class BridgeWaveWindow : public Window {
     Q_OBJECT
   public:
@@ -20,13 +18,10 @@ class BridgeWaveWindow : public Window {
     ~BridgeWaveWindow() override;
 
   private:
-    void calculate();
-    void writeReport();
     void back();
 
     std::unique_ptr<Ui::BridgeWaveWindow> form_;
-    HintLine* hints_;
-    ReportFile report_;
+    Calculator calculator_;
 };
 
 } // namespace qelvan

@@ -1,8 +1,7 @@
 #pragma once
 // 浪高: wind waves against a levee slope — wave height, period and length, wind setup and
 // the run-up on the slope.
-#include "bridge/core/wave_runup.h"
-#include "common/report_file.h"
+#include "common/calculator.h"
 #include "common/window.h"
 
 #include <memory>
@@ -13,8 +12,6 @@ class WaveRunupWindow;
 
 namespace qelvan {
 
-class HintLine;
-
 class WaveRunupWindow : public Window {
     Q_OBJECT
   public:
@@ -22,13 +19,8 @@ class WaveRunupWindow : public Window {
     ~WaveRunupWindow() override;
 
   private:
-    void calculate();
-    void writeReport();
-
     std::unique_ptr<Ui::WaveRunupWindow> form_;
-    HintLine* hints_;
-    ReportFile report_;
-    wave_runup::Stored stored_; // Kv, Kp and R0 of the last computation
+    Calculator calculator_;
 };
 
 } // namespace qelvan

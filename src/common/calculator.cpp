@@ -3,6 +3,7 @@
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
 #include "common/field.h"
+#include "common/interaction.h"
 #include "common/window.h"
 
 #include <QAbstractButton>
@@ -91,9 +92,16 @@ void Calculator::compute(const Group& g) {
             if (r.name == name) setShown(r.field, shownText(value, r.decimals));
     });
     window_.compute([&] {
-        for (const Input& in : g.inputs)
-            run.input(in.name, in.read(), in.kept);
-        g.formula(run);
+        try {
+            for (const Input& in : g.inputs)
+                run.input(in.name, in.read(), in.kept);
+            g.formula(run);
+        } catch (const InputRejected& r) {
+            window_.ui().message(&window_, qs(r.title), qs(r.text),
+                                 r.icon == InputRejected::Icon::Information
+                                     ? MessageIcon::Information
+                                     : MessageIcon::None);
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 #include "bridge/core/wave_runup.h"
 
 #include "bridge/core/wind_wave.h"
+#include "common/core/calculation.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
 
@@ -120,6 +121,50 @@ Result compute(const Inputs& in, Stored& stored) {
                "波长L=" + r.lengthText + crlf + "R0=" + formatSingle(stored.r0) + crlf +
                "H平均=" + formatDouble(hShown) + "m" + crlf + "k=" + formatDouble(k);
     return r;
+}
+
+WorkingValues workingValues() {
+    return {{"Kv"}, {"Kp"}, {"R0", 0.0f}};
+}
+
+void runupGroup(Calculation& c) {
+    Inputs in{};
+    in.cosine = windCosine(c.number("β"));
+    in.windSpeed = c.number("V");
+    in.depth = c.number("d");
+    in.fetch = c.number("F");
+    in.slope = c.number("m");
+    switch (checkInputs(in.windSpeed, in.depth, in.fetch, in.slope)) {
+    case Check::BadInput:
+        throw InputRejected{"错误！", "数据输入有误！", InputRejected::Icon::Information};
+    case Check::SlopeTooGentle:
+        throw InputRejected{"错误！", "边坡太缓，无法计算！", InputRejected::Icon::None};
+    case Check::Ok:
+        break;
+    }
+    in.roughness = c.number("K△");
+    in.overtopping = c.number("越浪") != 0;
+
+    Stored stored{numberOf(c.value("Kv")), numberOf(c.value("Kp")),
+                  std::get<float>(c.value("R0"))};
+    // The coefficients are kept as soon as each is known, also when a later step fails.
+    const auto keepStored = [&] {
+        if (stored.kv) c.keep("Kv", *stored.kv);
+        if (stored.kp) c.keep("Kp", *stored.kp);
+        c.keep("R0", stored.r0);
+    };
+    Result r;
+    try {
+        r = compute(in, stored);
+    } catch (const CalcFailure&) {
+        keepStored();
+        throw;
+    }
+    keepStored();
+    c.show("明细", r.detail);
+    c.show("L", r.lengthText);
+    c.show("e", r.setupText);
+    c.show("Rp", r.runupText);
 }
 
 } // namespace qelvan::wave_runup

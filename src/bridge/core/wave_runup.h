@@ -2,8 +2,14 @@
 // Wind waves against a levee slope: mean wave height, period and length, the wind setup
 // at the levee and the run-up of the waves on the slope (1:m). Lengths in m, wind speed
 // in m/s, angles in degrees. g = 9.8 m/s² (9.81 in the wind setup).
+#include "common/core/working_values.h"
+
 #include <optional>
 #include <string>
+
+namespace qelvan {
+class Calculation;
+}
 
 namespace qelvan::wave_runup {
 
@@ -80,5 +86,13 @@ struct Result {
 // soon as each is known, so a failure after that step leaves them replaced. Throws
 // CalcFailure when the arithmetic fails.
 Result compute(const Inputs& in, Stored& stored);
+
+// The window's working values: Kv and Kp (empty at first) and R0 (single, 0 at first).
+WorkingValues workingValues();
+
+// The window's computation from the inputs β, V, d, F, m, K△ and 越浪 (1 when the levee may
+// be overtopped): the two input tests (InputRejected with their messages), then compute,
+// keeping Kv, R0 and Kp as soon as each is known; shows 明细 (the detail box), L, e and Rp.
+void runupGroup(Calculation& c);
 
 } // namespace qelvan::wave_runup

@@ -3,6 +3,10 @@
 // cumulative frequency in the wave train, and two thirds of the latter under the bridge.
 #include <string>
 
+namespace qelvan {
+class Calculation;
+}
+
 namespace qelvan::wave_under_bridge {
 
 struct Heights {
@@ -15,5 +19,9 @@ struct Heights {
 // From the wind speed V (m/s), the mean depth d (m) and the fetch F (m). Throws
 // CalcFailure when the arithmetic fails (V = 0 or d = 0 divide by zero).
 Heights compute(double windSpeed, double depth, double fetch);
+
+// The window's computation from the inputs V, d and F: shows H1% (the 1 % height), H (the
+// mean height) and Hb (under the bridge). It keeps nothing: the report prints the fields.
+void heightsGroup(Calculation& c);
 
 } // namespace qelvan::wave_under_bridge

@@ -14,6 +14,14 @@
 
 namespace qelvan {
 
+// A formula's own message about its inputs, shown instead of the common error box.
+struct InputRejected {
+    enum class Icon { None, Information };
+    std::string title;
+    std::string text;
+    Icon icon = Icon::None;
+};
+
 class Calculation {
   public:
     // Told of every value kept or shown, so that the window can show it in the result
