@@ -1,0 +1,288 @@
+#include "common/core/section_file.h"
+
+#include "common/core/failure.h"
+#include "common/core/number_read.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace qelvan::section {
+
+namespace {
+
+// A number text longer than this is junk: no reasonable survey value needs it, and the
+// cap keeps a file of one endless "word" from being gathered into memory.
+constexpr std::size_t maxNumberText = 1000;
+
+constexpr std::size_t fileBlock = 64 * 1024;
+
+// The input, byte by byte: either bytes already in memory or a file read block by block,
+// so that only as much of a file is read as the values need.
+class Bytes {
+  public:
+    explicit Bytes(std::string_view all) : data_(all) {}
+    Bytes(std::FILE* file, std::vector<char>& block) : file_(file), block_(&block) {}
+
+    // The next byte (0..255) without taking it, or -1 at the end of the input.
+    int peek() {
+        if (pos_ == data_.size() && !refill()) return -1;
+        return static_cast<unsigned char>(data_[pos_]);
+    }
+    void take() { ++pos_; }
+
+    // Whether the end came from a read error rather than the end of the file.
+    bool failed() const { return failed_; }
+
+  private:
+    bool refill() {
+        if (file_ == nullptr || failed_) return false;
+        const std::size_t n = std::fread(block_->data(), 1, block_->size(), file_);
+        if (n == 0) {
+            failed_ = std::ferror(file_) != 0;
+            return false;
+        }
+        data_ = std::string_view(block_->data(), n);
+        pos_ = 0;
+        return true;
+    }
+
+    std::string_view data_;
+    std::size_t pos_ = 0;
+    std::FILE* file_ = nullptr;
+    std::vector<char>* block_ = nullptr;
+    bool failed_ = false;
+};
+
+bool isSeparator(int c) {
+    return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// One number text between separators and the line it stands on (CR LF, CR or LF end a
+// line).
+struct Word {
+    std::string text;
+    long line = 1;
+    bool tooLong = false;
+};
+
+class Words {
+  public:
+    explicit Words(Bytes& bytes) : bytes_(bytes) {}
+
+    // The next word, or false at the end of the input.
+    bool next(Word& w) {
+        skipSeparators();
+        if (bytes_.peek() < 0) return false;
+        w.text.clear();
+        w.line = line_;
+        w.tooLong = false;
+        for (int c = bytes_.peek(); c >= 0 && !isSeparator(c); c = bytes_.peek()) {
+            if (w.text.size() == maxNumberText) {
+                w.tooLong = true; // no need to read the rest of it
+                break;
+            }
+            w.text += static_cast<char>(c);
+            bytes_.take();
+        }
+        return true;
+    }
+
+    long line() const { return line_; }
+
+  private:
+    void skipSeparators() {
+        for (int c = bytes_.peek(); isSeparator(c); c = bytes_.peek()) {
+            if (c == '\r' || (c == '\n' && !afterCr_)) ++line_;
+            afterCr_ = c == '\r';
+            bytes_.take();
+        }
+        afterCr_ = false;
+    }
+
+    Bytes& bytes_;
+    long line_ = 1;
+    bool afterCr_ = false;
+};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The ordinary notation: an optional sign, digits with at most one "." (at least one digit
+// in all), an optional exponent E or e with an optional sign and at least one digit.
+bool isOrdinaryNumber(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i)
+        ++digits;
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && isDigit(s[i]); ++i)
+            ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        std::size_t exponentDigits = 0;
+        for (; i < s.size() && isDigit(s[i]); ++i)
+            ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    return i == s.size();
+}
+
+// A word as it is quoted in a message: at most 24 bytes, bytes outside printable ASCII as
+// \xNN.
+std::string quoted(const Word& w) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    const std::size_t shown = std::min<std::size_t>(w.text.size(), 24);
+    for (std::size_t k = 0; k < shown; ++k) {
+        const auto c = static_cast<unsigned char>(w.text[k]);
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    if (shown < w.text.size() || w.tooLong) out += "...";
+    return out + "\"";
+}
+
+SectionRead failure(std::string error) {
+    SectionRead r;
+    r.error = std::move(error);
+    return r;
+}
+
+std::string at(long line) {
+    return "line " + std::to_string(line) + ": ";
+}
+
+class Reader {
+  public:
+    explicit Reader(Bytes& bytes) : bytes_(bytes), words_(bytes) {}
+
+    // Reads the value called `name` as a double into `value`; otherwise fills `error`.
+    bool number(const std::string& name, double& value) {
+        if (!words_.next(word_)) {
+            error_ = bytes_.failed() ? std::string("the file could not be read")
+                                     : at(words_.line()) + name + " is missing";
+            return false;
+        }
+        if (word_.tooLong || !isOrdinaryNumber(word_.text)) {
+            error_ = at(word_.line) + name + " " + quoted(word_) + " is not a number";
+            return false;
+        }
+        try {
+            value = readWhole(word_.text);
+        } catch (const CalcFailure&) {
+            return outOfRange(name);
+        }
+        return true;
+    }
+
+    // The same for a value held in single precision.
+    bool single(const std::string& name, float& value) {
+        double v = 0;
+        if (!number(name, v)) return false;
+        try {
+            value = toSingle(v);
+        } catch (const CalcFailure&) {
+            return outOfRange(name);
+        }
+        return true;
+    }
+
+    bool count(int& n) {
+        const std::string name = "the point count";
+        double v = 0;
+        if (!number(name, v)) return false;
+        if (v != std::floor(v) || v < 1 || v > maxPoints) {
+            error_ = at(word_.line) + name + " " + quoted(word_) +
+                     " is not a whole number from 1 to " + std::to_string(maxPoints);
+            return false;
+        }
+        n = static_cast<int>(v);
+        return true;
+    }
+
+    const std::string& error() const { return error_; }
+
+  private:
+    bool outOfRange(const std::string& name) {
+        error_ = at(word_.line) + name + " " + quoted(word_) + " is out of range";
+        return false;
+    }
+
+    Bytes& bytes_;
+    Words words_;
+    Word word_;
+    std::string error_;
+};
+
+SectionRead readFrom(Bytes& bytes, bool withChannelBounds) {
+    Reader reader(bytes);
+    int n = 0;
+    if (!reader.count(n)) return failure(reader.error());
+    SectionData s;
+    s.x.resize(static_cast<std::size_t>(n));
+    s.y.resize(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const std::string point = " of point " + std::to_string(k + 1);
+        if (!reader.single("X" + point, s.x[k]) || !reader.single("Y" + point, s.y[k])) {
+            return failure(reader.error());
+        }
+    }
+    if (withChannelBounds && (!reader.single("Xt", s.xt) || !reader.single("Xc", s.xc))) {
+        return failure(reader.error());
+    }
+    SectionRead r;
+    r.section = std::move(s);
+    return r;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+} // namespace
+
+SectionRead readSection(std::string_view bytes, bool withChannelBounds) {
+    Bytes input(bytes);
+    return readFrom(input, withChannelBounds);
+}
+
+SectionRead readSectionFile(const std::string& path, bool withChannelBounds) {
+    if (path.empty()) return failure("no data file chosen");
+    if (path.find('\0') != std::string::npos) return failure("the file name is not valid");
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return failure("the file does not exist: " + path);
+    }
+    if (ec) return failure("the file cannot be reached: " + path);
+    if (std::filesystem::is_directory(status)) return failure("a folder, not a file: " + path);
+    // A device or a pipe could block or never end: only plain files are read.
+    if (!std::filesystem::is_regular_file(status)) return failure("not a plain file: " + path);
+
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return failure("the file cannot be opened: " + path);
+    std::vector<char> block(fileBlock);
+    Bytes input(file.get(), block);
+    return readFrom(input, withChannelBounds);
+}
+
+float bedLevel(const SectionData& s) {
+    if (s.y.empty()) throw CalcFailure("section without points");
+    return *std::min_element(s.y.begin(), s.y.end());
+}
+
+} // namespace qelvan::section

@@ -1,0 +1,130 @@
+#include "flow/core/natural_section.h"
+
+#include "common/core/failure.h"
+#include "common/core/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace qelvan::natural {
+
+SectionWalk::SectionWalk(const section::SectionData& s) : x0_(s.x), y0_(s.y) {
+    if (x0_.empty()) throw CalcFailure("section without points");
+    if (x0_.size() != y0_.size()) throw std::invalid_argument("offsets and elevations differ");
+    x_.resize(x0_.size() + 2);
+    y_.resize(y0_.size() + 2);
+}
+
+Wetted SectionWalk::at(double z) {
+    const std::size_t n = x0_.size();
+    // The walk moves dry points onto the waterline: start from the points as read.
+    std::copy(x0_.begin(), x0_.end(), x_.begin() + 1);
+    std::copy(y0_.begin(), y0_.end(), y_.begin() + 1);
+    // The end places 0 and N+1 stand for the water level itself, so that they are never
+    // dry: vertical walls at both ends of the section, up to the level.
+    const auto elevation = [&](std::size_t k) -> double {
+        return k == 0 || k == n + 1 ? z : y_[k];
+    };
+
+    // The operands are single-range values and every divisor below is a non-zero height
+    // (one end dry, the other wet), so only the conversions to single precision and the
+    // sums can leave the real numbers; they are checked.
+    Wetted w;
+    for (std::size_t g = 1; g <= n; ++g) {
+        x_[0] = x_[1];
+        x_[n + 1] = x_[n];
+        const double yg = y_[g];
+        if (yg > z) continue; // point g is dry
+
+        if (elevation(g - 1) > z) {
+            // The previous point is dry: move it onto the waterline of segment g−1 → g.
+            const double xL = x_[g] + (static_cast<double>(x_[g - 1]) - x_[g]) * (z - yg) /
+                                          (static_cast<double>(y_[g - 1]) - yg);
+            x_[g - 1] = toSingle(xL);
+            y_[g - 1] = toSingle(z);
+        }
+
+        // Segment g−1 → g: the area between it and the water level, its length, its width.
+        const double xp = x_[g - 1];
+        const double yp = elevation(g - 1);
+        const double xg = x_[g];
+        const double dA = (toSingle(yp + yg) - 2 * z) * ((xp - xg) * 0.5);
+        const double dChi = std::sqrt(std::pow(yg - yp, 2) + std::pow(xg - xp, 2));
+        const double dB = toSingle(xg - xp);
+        w.area += dA;
+        w.wetted += dChi;
+        w.width += dB;
+
+        if (elevation(g + 1) > z) {
+            // The next point is dry: the wet part of segment g → g+1, up to its crossing.
+            const double xn = x_[g + 1];
+            const double yn = y_[g + 1];
+            const double xR = xn + (xn - xg) * (z - yn) / (yn - yg);
+            const double dA2 = toSingle((z - yg) * ((xR - xg) * 0.5));
+            const double dChi2 = std::pow(std::pow(z - yg, 2) + std::pow(xR - xg, 2), 0.5);
+            const double dB2 = xR - xg;
+            w.area += dA2;
+            w.wetted += dChi2;
+            w.width += dB2;
+        }
+    }
+    // The right-hand wall; the left-hand one entered with g = 1 (X(0) = X(1), Y(0) = Z).
+    if (y_[n] < z) w.wetted += toSingle(z - y_[n]);
+
+    w.area = checked(w.area);
+    w.wetted = checked(w.wetted);
+    w.width = checked(w.width);
+    return w;
+}
+
+double roundUpThousandth(double x) {
+    return checked(std::floor(checked(1000 * x + 1)) / 1000);
+}
+
+Step stepAt(SectionWalk& walk, const Flow& f, float zb, double h) {
+    Step s;
+    s.h = h;
+    s.z = checked(zb + h);
+    const Wetted w = walk.at(s.z);
+    s.area = roundUpThousandth(w.area);
+    s.wetted = roundUpThousandth(w.wetted);
+    s.width = w.width;
+    s.radius = roundUpThousandth(checked(s.area / s.wetted));
+    s.rx = roundUpThousandth(checked(std::pow(s.radius, 2.0 / 3.0)));
+    const double slopeRoot = checked(std::pow(f.i, 0.5));
+    s.qm = checked(slopeRoot * checked(s.rx * checked(s.area / f.n)));
+    s.excess = toSingle(s.qm - f.q);
+    return s;
+}
+
+flow::Searched<Step> search(const section::SectionData& s, const Flow& f) {
+    SectionWalk walk(s);
+    const float zb = section::bedLevel(s);
+    const flow::Stepping stepping{0.001, 1000, std::numeric_limits<long>::max()};
+    return flow::searchDepth(
+        stepping, [&](double h) { return stepAt(walk, f, zb, h); },
+        [](const Step& step) { return step.excess >= 0; });
+}
+
+Shown show(const Step& s, double q, float zb) {
+    Shown r;
+    const double v = checked(q / s.area);
+    r.area = formatFixed(s.area, 2);
+    r.wetted = formatFixed(s.wetted, 2);
+    r.level = formatFixed(s.z, 2);
+    r.depth = formatFixed(s.h, 2);
+    r.velocity = formatFixed(v, 2);
+    r.width = formatFixed(s.width, 2);
+    r.bed = toSingle(throughFixedText(zb, 2));
+    return r;
+}
+
+std::string resultText(const Shown& r) {
+    return "河底高程" + formatSingle(r.bed) + "m\r\n" + "过流面积" + r.area + "m2\r\n" + "湿周" +
+           r.wetted + "m\r\n" + "水位" + r.level + "m\r\n" + "水深" + r.depth + "m\r\n" + "流速" +
+           r.velocity + "m/s\r\n" + "水面宽" + r.width + "m";
+}
+
+} // namespace qelvan::natural

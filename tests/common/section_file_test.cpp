@@ -1,0 +1,235 @@
+#include "common/core/failure.h"
+#include "common/core/section_file.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+using namespace qelvan::section;
+using namespace std::string_literals;
+
+namespace {
+
+// Three points (0, 10), (5, 8.5), (10, 10).
+void expectThreePoints(const SectionRead& r, const std::string& what) {
+    ASSERT_TRUE(r.section) << what << ": " << r.error;
+    EXPECT_EQ(r.error, "") << what;
+    EXPECT_EQ(r.section->x, (std::vector<float>{0, 5, 10})) << what;
+    EXPECT_EQ(r.section->y, (std::vector<float>{10, 8.5f, 10})) << what;
+}
+
+} // namespace
+
+TEST(SectionRead, SeparatorsInAnyMix) {
+    const std::string texts[] = {
+        "3\r\n0,10\r\n5,8.5\r\n10,10\r\n",
+        "3\n0 10\n5 8.5\n10 10",
+        "3\t0\t10\r5\t8.5\r10\t10\r",
+        "3,0,10,5,8.5,10,10",
+        "  3 ,\r\n\r\n 0 , 10\n5  ,\t8.5\n\n10,10",
+        // the count as a whole number in other notations
+        "3.0\n0 10\n5 8.5\n10 10\n",
+        "+3 0 10 5 8.5 10 10",
+        "3E0 0 1e1 5 .85E1 10 10.",
+    };
+    for (const std::string& t : texts)
+        expectThreePoints(readSection(t, false), t);
+}
+
+TEST(SectionRead, WhatFollowsTheValuesNeededIsIgnored) {
+    expectThreePoints(readSection("3\n0 10\n5 8.5\n10 10\nabc \xff\xfe\0 NaN"s, false), "junk");
+    expectThreePoints(readSection("3\n0 10\n5 8.5\n10 10 7 7 7\n", false), "more points");
+}
+
+TEST(SectionRead, ChannelBoundsOnlyWhenAskedFor) {
+    const std::string text = "2\n0 5\n12.3 6\n0 12.3\n";
+    const SectionRead with = readSection(text, true);
+    ASSERT_TRUE(with.section) << with.error;
+    EXPECT_EQ(with.section->xt, 0);
+    // written alike, both held in single precision: they match
+    EXPECT_EQ(with.section->xc, with.section->x[1]);
+    EXPECT_EQ(with.section->xc, 12.3f);
+
+    const SectionRead without = readSection(text, false);
+    ASSERT_TRUE(without.section) << without.error;
+    EXPECT_EQ(without.section->xt, 0);
+    EXPECT_EQ(without.section->xc, 0);
+
+    // a file without the bounds serves the plain window only
+    EXPECT_TRUE(readSection("2\n0 5\n12.3 6\n", false).section);
+    const SectionRead missing = readSection("2\n0 5\n12.3 6\n", true);
+    EXPECT_FALSE(missing.section);
+    EXPECT_NE(missing.error.find("Xt is missing"), std::string::npos) << missing.error;
+}
+
+TEST(SectionRead, ValuesInSinglePrecision) {
+    const SectionRead r = readSection("2\n-1.5e2 1e-50\n0.1 3.4028234e38\n", false);
+    ASSERT_TRUE(r.section) << r.error;
+    EXPECT_EQ(r.section->x, (std::vector<float>{-150, 0.1f}));
+    EXPECT_EQ(r.section->y, (std::vector<float>{0, 3.4028234e38f})); // too small reads as 0
+}
+
+TEST(SectionRead, FailuresNameTheValueAndItsLine) {
+    const struct {
+        std::string text;
+        bool withBounds;
+        const char* says;
+    } cases[] = {
+        {"", false, "line 1: the point count is missing"},
+        {" \r\n\t,", false, "line 2: the point count is missing"},
+        {"abc\n0 1", false, "line 1: the point count \"abc\" is not a number"},
+        {"0\n0 1", false, "the point count \"0\" is not a whole number from 1 to 32766"},
+        {"-3\n0 1", false, "the point count \"-3\" is not a whole number"},
+        {"2.5\n0 1\n1 2", false, "the point count \"2.5\" is not a whole number"},
+        {"32767\n0 1", false, "the point count \"32767\" is not a whole number"},
+        {"40000\n0 1", false, "the point count \"40000\" is not a whole number"},
+        {"1e400", false, "the point count \"1e400\" is out of range"},
+        // a count larger than the pairs given
+        {"3\r\n0 1\r\n2 3\r\n", false, "line 4: X of point 3 is missing"},
+        {"2\n0 1\n2", false, "line 3: Y of point 2 is missing"},
+        // CR LF, CR alone and LF alone each end one line
+        {"2\r\n0 1\r\n1 x", false, "line 3: Y of point 2 \"x\" is not a number"},
+        {"2\r0 1\r1 x", false, "line 3: Y of point 2 \"x\" is not a number"},
+        {"2\n\n\n0 1 1 x", false, "line 4: Y of point 2 \"x\" is not a number"},
+        // only the ordinary notation
+        {"2\n0 NaN\n1 2", false, "Y of point 1 \"NaN\" is not a number"},
+        {"2\n0 nan\n1 2", false, "Y of point 1 \"nan\" is not a number"},
+        {"2\n0 1\nInf 2", false, "X of point 2 \"Inf\" is not a number"},
+        {"2\n0 1\n-inf 2", false, "X of point 2 \"-inf\" is not a number"},
+        {"2\n0 1\n0x1A 2", false, "\"0x1A\" is not a number"},
+        {"2\n0 1\n&H10 2", false, "\"&H10\" is not a number"},
+        {"2\n0 1\n1D3 2", false, "\"1D3\" is not a number"},
+        {"2\n0 1\n1e 2", false, "\"1e\" is not a number"},
+        {"2\n0 1\n1e+ 2", false, "\"1e+\" is not a number"},
+        {"2\n0 1\n1.2.3 2", false, "\"1.2.3\" is not a number"},
+        {"2\n0 1\n--1 2", false, "\"--1\" is not a number"},
+        {"2\n0 1\n. 2", false, "\".\" is not a number"},
+        {"2\n0 1\n-. 2", false, "\"-.\" is not a number"},
+        {"2\n0 1\n12m 2", false, "\"12m\" is not a number"},
+        {"2\n0 1\n1;2 2", false, "\"1;2\" is not a number"},
+        // beyond single precision
+        {"2\n0 1e39\n1 2", false, "Y of point 1 \"1e39\" is out of range"},
+        {"2\n0 1\n-3.5e38 2", false, "X of point 2 \"-3.5e38\" is out of range"},
+        {"2\n0 1\n1 2\n1e999 5", true, "Xt \"1e999\" is out of range"},
+        {"2\n0 1\n1 2\n0 x", true, "line 4: Xc \"x\" is not a number"},
+        // binary junk, GBK text, a NUL inside a number
+        {"\x89PNG\r\n\x1a\n\0\0\0"s, false, "the point count \"\\x89PNG\" is not a number"},
+        {"\xb6\xcf\xc3\xe6 3\n", false, "the point count \"\\xB6\\xCF\\xC3\\xE6\" is not"},
+        {"2\n0\0 1\n1 2"s, false, "X of point 1 \"0\\x00\" is not a number"},
+        // an endless word is cut short
+        {"1" + std::string(5000, '0'), false, "the point count \"100000000000000000000000...\""},
+    };
+    for (const auto& c : cases) {
+        const SectionRead r = readSection(c.text, c.withBounds);
+        EXPECT_FALSE(r.section) << c.text;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.says << "\n  got: " << r.error;
+    }
+}
+
+TEST(SectionRead, LargestCountIsRead) {
+    std::string text = std::to_string(maxPoints) + "\r\n";
+    for (int k = 0; k < maxPoints; ++k)
+        text += std::to_string(k) + "," + std::to_string(k % 7) + "\r\n";
+    const SectionRead r = readSection(text, false);
+    ASSERT_TRUE(r.section) << r.error;
+    ASSERT_EQ(r.section->x.size(), std::size_t(maxPoints));
+    EXPECT_EQ(r.section->x.back(), maxPoints - 1);
+    EXPECT_EQ(r.section->y.back(), (maxPoints - 1) % 7);
+}
+
+TEST(SectionRead, BedLevelIsTheLowestPoint) {
+    SectionData s;
+    s.x = {0, 1, 2};
+    const struct {
+        std::vector<float> y;
+        float bed;
+    } cases[] = {{{5, 3, 4}, 3}, {{5, 4, 2.5f}, 2.5f}, {{7, 7, 7}, 7}, {{-1, 2, -3}, -3}};
+    for (const auto& c : cases) {
+        s.y = c.y;
+        EXPECT_EQ(bedLevel(s), c.bed);
+    }
+    EXPECT_THROW(bedLevel(SectionData{}), qelvan::CalcFailure);
+}
+
+class SectionFileTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "/qelvan-section-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::string file(const char* name, const std::string& bytes) const {
+        const std::string path = dir_ + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static long openFiles() {
+        long n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
+            ++n;
+        return n;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(SectionFileTest, ReadsAFileAndClosesIt) {
+    const long before = openFiles();
+    expectThreePoints(readSectionFile(file("s.txt", "3\r\n0,10\r\n5,8.5\r\n10,10\r\n"), false),
+                      "file");
+    EXPECT_FALSE(readSectionFile(file("bad.txt", "3\r\n0,10\r\n5,x\r\n"), false).section);
+    EXPECT_FALSE(readSectionFile(file("short.txt", "3\r\n0,10\r\n"), false).section);
+    EXPECT_EQ(openFiles(), before);
+}
+
+TEST_F(SectionFileTest, WhatIsNotAReadableFile) {
+    const std::string pipe = dir_ + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {"", "no data file chosen"},
+        {dir_ + "/missing.txt", "does not exist"},
+        {dir_, "a folder"},
+        {pipe, "not a plain file"}, // opening it would wait for a writer
+        {"/dev/zero", "not a plain file"},
+        {dir_ + "/a\0b"s, "not valid"},
+    };
+    for (const auto& c : cases) {
+        const SectionRead r = readSectionFile(c.path, false);
+        EXPECT_FALSE(r.section) << c.path;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.path << ": " << r.error;
+    }
+}
+
+TEST_F(SectionFileTest, HugeFileIsReadOnlyAsFarAsNeeded) {
+    constexpr std::uintmax_t size = 2ull << 30; // 2 GiB, sparse
+    const std::string valid = file("valid.txt", "2\r\n0,1\r\n1,2\r\n");
+    const std::string zeros = file("zeros.dat", "");
+    std::error_code ec;
+    std::filesystem::resize_file(valid, size, ec);
+    if (!ec) std::filesystem::resize_file(zeros, size, ec);
+    if (ec) GTEST_SKIP() << "the file system refuses a 2 GiB file: " << ec.message();
+
+    const auto start = std::chrono::steady_clock::now();
+    const SectionRead read = readSectionFile(valid, true); // Xt meets the zero bytes
+    const SectionRead plain = readSectionFile(valid, false);
+    const SectionRead junk = readSectionFile(zeros, false);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    EXPECT_FALSE(read.section);
+    EXPECT_NE(read.error.find("Xt \"\\x00"), std::string::npos) << read.error;
+    ASSERT_TRUE(plain.section) << plain.error;
+    EXPECT_EQ(plain.section->y, (std::vector<float>{1, 2}));
+    EXPECT_FALSE(junk.section);
+    EXPECT_NE(junk.error.find("the point count \"\\x00"), std::string::npos) << junk.error;
+    EXPECT_LT(elapsed, std::chrono::seconds(2));
+}
