@@ -126,11 +126,11 @@ TEST(ToSingle, OverflowOfTheSingleRangeIsAFailure) {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-TEST(Finite, PassesFiniteValuesOnly) {
-    EXPECT_EQ(finite(one * 2.5), 2.5);
-    EXPECT_EQ(finite(big), 1e308);
-    EXPECT_THROW(finite(one / zero), CalcFailure);
-    EXPECT_THROW(finite(zero / zero), CalcFailure);
+TEST(Checked, PassesFiniteValuesOnly) {
+    EXPECT_EQ(checked(one * 2.5), 2.5);
+    EXPECT_EQ(checked(big), 1e308);
+    EXPECT_THROW(checked(one / zero), CalcFailure);
+    EXPECT_THROW(checked(zero / zero), CalcFailure);
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
