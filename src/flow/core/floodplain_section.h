@@ -111,7 +111,7 @@ struct Outcome {
     Flow flow;
     Split split;
     double h = 0;        // depth above the bed level, m
-    float level = 0;     // the water level kept for the plot and report, CSng(Zb + h)
+    float level = 0;     // the water level Zb + h in single precision, for plot and report
     std::string q;       // total discharge, "0.000"
     float qc = 0;        // main-channel discharge rounded to three decimals
     std::string qt;      // floodplain discharge, "0.000"
