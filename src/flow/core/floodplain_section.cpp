@@ -1,0 +1,285 @@
+#include "flow/core/floodplain_section.h"
+
+#include "common/core/failure.h"
+#include "common/core/number_format.h"
+#include "common/core/number_read.h"
+#include "flow/core/depth_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qelvan::floodplain {
+
+namespace {
+
+// Chézy's coefficient C = R^(1/6) / n takes the exponent as 1 ÷ 6 in double precision.
+const double sixth = 1.0 / 6.0;
+
+// The difference of two single-precision values, rounded to single precision.
+float singleDifference(float a, float b) {
+    return toSingle(double(a) - double(b));
+}
+
+} // namespace
+
+Banks matchBanks(const std::vector<float>& x, float xt, float xc, Banks kept) {
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        if (x[k] == xt) kept.kt = static_cast<int>(k) + 1;
+        if (x[k] == xc) kept.kc = static_cast<int>(k) + 1;
+    }
+    kept.bc0 = singleDifference(xc, xt);
+    return kept;
+}
+
+Split splitDischarge(const Flow& f, double t) {
+    Split s;
+    s.kc = checked(std::pow(f.hc, 0.5) * (f.cc * f.ac));
+    s.kt = checked(std::pow(f.ht, 0.5) * (f.ct * f.at));
+    if (s.kc == 0 && s.kt == 0) return s; // no conveyance: nothing flows in either part
+    s.qc = toSingle(t * s.kc / (s.kt + s.kc));
+    s.qt = checked(t * s.kt / (s.kt + s.kc));
+    return s;
+}
+
+Section::Section(const std::vector<float>& x, const std::vector<float>& y, Banks banks)
+    : banks_(banks) {
+    if (x.empty() || x.size() != y.size()) throw CalcFailure("no section points");
+    n_ = static_cast<int>(x.size());
+    if (banks.kt < 0 || banks.kt > n_ || banks.kc < 0 || banks.kc > n_)
+        throw CalcFailure("bank point beyond the section");
+    x_.assign(n_ + 2, 0.0f);
+    y_.assign(n_ + 2, 0.0f);
+    std::copy(x.begin(), x.end(), x_.begin() + 1);
+    std::copy(y.begin(), y.end(), y_.begin() + 1);
+    dA2_.assign(n_ + 2, 0.0f);
+    dChi2_.assign(n_ + 2, 0.0f);
+    bedText_ = formatSingle(*std::min_element(y.begin(), y.end()));
+    bed_ = readWhole(bedText_);
+}
+
+// Where the level zs cuts the segment from point a to point b, interpolated linearly in
+// single precision.
+float Section::crossing(int a, int b, float zs) const {
+    const float rise = y_[b] - y_[a];
+    // Against an end wall the level can stand less than one single-precision step above the
+    // end point: wall top and point then share one elevation, and the waterline meets the
+    // wall at the point's own offset.
+    if (rise == 0) return x_[a];
+    const float x = x_[a] + (x_[b] - x_[a]) / rise * (zs - y_[a]);
+    checked(x);
+    return x;
+}
+
+// While the end places stand for the water level itself, the level is both at and above
+// them: the section ends in vertical walls up to the water.
+bool Section::atOrAbove(double z, int k) const {
+    if (walls_ && (k == 0 || k == n_ + 1)) return true;
+    return z >= y_[k];
+}
+
+bool Section::atOrBelow(double z, int k) const {
+    if (walls_ && (k == 0 || k == n_ + 1)) return true;
+    return z <= y_[k];
+}
+
+// Flow area beside point k: the segment from the previous point (whole, or from the
+// waterline crossing), and the part of the next segment under water up to its crossing.
+// A point exactly at the level is dry.
+void Section::addArea(double z, float zs, int k, double& s) {
+    dA2_[k] = 0;
+    float dA = 0;
+    if (z > y_[k]) {
+        if (atOrAbove(z, k - 1)) {
+            const float dx = singleDifference(x_[k], x_[k - 1]);
+            dA = toSingle(0.5 * (dx * ((z - y_[k]) + (z - y_[k - 1]))));
+        } else {
+            const float x = crossing(k - 1, k, zs);
+            dA = toSingle(0.5 * ((z - y_[k]) * singleDifference(x_[k], x)));
+        }
+        if (atOrBelow(z, k + 1)) {
+            const float x = crossing(k, k + 1, zs);
+            dA2_[k] = toSingle(0.5 * ((z - y_[k]) * singleDifference(x, x_[k])));
+        }
+    }
+    s = s + dA + dA2_[k];
+}
+
+// Wetted perimeter beside point k, by the same pieces as the area.
+void Section::addPerimeter(double z, float zs, int k, double& s) {
+    dChi2_[k] = 0;
+    float dChi = 0;
+    if (z > y_[k]) {
+        if (atOrAbove(z, k - 1)) {
+            const double dy = singleDifference(y_[k], y_[k - 1]);
+            const double dx = singleDifference(x_[k], x_[k - 1]);
+            dChi = toSingle(std::sqrt(std::pow(dy, 2) + std::pow(dx, 2)));
+        } else {
+            const float x = crossing(k - 1, k, zs);
+            const double dx = singleDifference(x_[k], x);
+            dChi = toSingle(std::pow(std::pow(z - y_[k], 2) + std::pow(dx, 2), 0.5));
+        }
+        if (atOrBelow(z, k + 1)) {
+            const float x = crossing(k, k + 1, zs);
+            const double dx = singleDifference(x, x_[k]);
+            dChi2_[k] = toSingle(std::pow(std::pow(z - y_[k], 2) + std::pow(dx, 2), 0.5));
+        }
+    }
+    s = s + dChi + dChi2_[k];
+}
+
+// Areas by parts: left floodplain 1 … kt, main channel kt+1 … kc, right floodplain
+// kc+1 … N. The partial segment beyond the right bank point belongs to the right
+// floodplain. The end places copy the end points, so the ends add no area.
+void Section::areas(double z, float zs, Flow& f) {
+    x_[0] = x_[1];
+    y_[0] = y_[1];
+    x_[n_ + 1] = x_[n_];
+    y_[n_ + 1] = y_[n_];
+    walls_ = false;
+    const int kt = banks_.kt, kc = banks_.kc;
+    double s = 0;
+    for (int k = 1; k <= kt; ++k)
+        addArea(z, zs, k, s);
+    const double left = s;
+    s = 0;
+    for (int k = kt + 1; k <= kc; ++k)
+        addArea(z, zs, k, s);
+    f.ac = s - dA2_[kc];
+    s = 0;
+    for (int k = kc + 1; k <= n_; ++k)
+        addArea(z, zs, k, s);
+    const double right = s + dA2_[kc];
+    f.a = left + f.ac + right;
+    f.at = left + right;
+}
+
+// Perimeters by the same parts. The end places stand for the water level, so a level
+// above an end point adds the wall from that point up to the water.
+void Section::perimeters(double z, float zs, Flow& f) {
+    x_[0] = x_[1];
+    x_[n_ + 1] = x_[n_];
+    y_[0] = zs;
+    y_[n_ + 1] = zs;
+    walls_ = true;
+    const int kt = banks_.kt, kc = banks_.kc;
+    double s = 0;
+    for (int k = 1; k <= kt; ++k)
+        addPerimeter(z, zs, k, s);
+    const double left = s;
+    s = 0;
+    for (int k = kt + 1; k <= kc; ++k)
+        addPerimeter(z, zs, k, s);
+    f.chic = s - dChi2_[kc];
+    s = 0;
+    for (int k = kc + 1; k <= n_; ++k)
+        addPerimeter(z, zs, k, s);
+    const double right = s + dChi2_[kc];
+    f.chi = left + f.chic + right;
+    f.chit = toSingle(left + right);
+}
+
+// Water-surface width from the first to the last waterline crossing, with the ends of the
+// perimeter pass (a wet end point crosses at its own offset). Every crossing is computed;
+// only the outermost two make the width.
+float Section::surfaceWidth(double z, float zs) const {
+    bool any = false;
+    float first = 0, last = 0;
+    const auto add = [&](float x) {
+        if (!any) first = x;
+        last = x;
+        any = true;
+    };
+    for (int k = 1; k <= n_; ++k) {
+        if (!(z > y_[k])) continue;
+        if (atOrBelow(z, k - 1)) add(crossing(k - 1, k, zs));
+        if (atOrBelow(z, k + 1)) add(crossing(k, k + 1, zs));
+    }
+    return any ? singleDifference(last, first) : 0.0f;
+}
+
+void Section::flowAt(double z, const Reach& reach, Flow& f) {
+    f.z = z;
+    const float zs = toSingle(z);
+    areas(z, zs, f);
+    perimeters(z, zs, f);
+    f.w = surfaceWidth(z, zs);
+    f.bc = std::min(banks_.bc0, f.w);
+    f.bt = singleDifference(f.w, f.bc);
+
+    // A part that the level does not wet carries no flow: its zero perimeter or width
+    // gives a zero quotient instead of a failure.
+    f.r = f.chi == 0 ? 0 : checked(f.a / f.chi);
+    f.rc = f.chic == 0 ? 0 : checked(f.ac / f.chic);
+    f.hc = f.w == 0 ? 0 : toSingle(f.ac / f.bc);
+    if (f.chit != 0) {
+        f.rt = checked(f.at / f.chit);
+        // The water has passed a bank point but its surface is not yet wider than the
+        // main channel: no floodplain width, no floodplain depth.
+        f.ht = f.bt == 0 ? 0 : checked(f.at / f.bt);
+    } else {
+        f.rt = 0;
+        f.ht = 0;
+    }
+    const double wetted = f.chic + f.chit;
+    f.ne = wetted == 0
+               ? 0
+               : checked(std::pow(
+                     checked((f.chic * std::pow(reach.nc, 2) + std::pow(reach.nt, 2) * f.chit) /
+                             wetted),
+                     0.5));
+    f.c = wetted == 0 ? 0 : checked(std::pow(f.r, sixth) / f.ne);
+    f.cc = toSingle(std::pow(f.rc, sixth) / reach.nc);
+    f.ct = checked(std::pow(f.rt, sixth) / reach.nt);
+    f.p = checked(checked(std::pow(reach.i * f.r, 0.5)) * (f.c * f.a));
+}
+
+void givenDepth(Section& s, const Reach& reach, double h, Outcome& out) {
+    out.h = h;
+    out.depth.clear();
+    out.reached = true;
+    const double z = checked(s.bed() + h);
+    s.flowAt(z, reach, out.flow);
+    out.split = splitDischarge(out.flow, out.flow.p);
+    out.q = formatFixed(out.flow.p, 3);
+    out.qt = formatFixed(out.split.qt, 3);
+    out.qc = toSingle(throughFixedText(out.split.qc, 3));
+    out.level = toSingle(z);
+}
+
+Outcome givenDepth(Section& s, const Reach& reach, double h) {
+    Outcome out;
+    givenDepth(s, reach, h, out);
+    return out;
+}
+
+void givenDischarge(Section& s, const Reach& reach, double q, Outcome& out) {
+    const flow::Stepping stepping{flow::depthStep, std::numeric_limits<double>::infinity(),
+                                  1000000};
+    const auto searched = flow::searchDepth(
+        stepping,
+        [&](double h) {
+            out.h = h;
+            s.flowAt(checked(s.bed() + h), reach, out.flow);
+            return out.flow.p;
+        },
+        [&](double p) { return p - q >= 0; });
+    if (searched.end == flow::SearchEnd::Failed) throw CalcFailure("arithmetic failure");
+    out.reached = searched.end == flow::SearchEnd::Reached;
+    if (!out.reached) out.h = out.h + flow::depthStep; // the counter one step beyond
+
+    out.split = splitDischarge(out.flow, q);
+    out.q = formatFixed(q, 3);
+    out.qt = formatFixed(out.split.qt, 3);
+    out.qc = toSingle(throughFixedText(out.split.qc, 3));
+    out.level = toSingle(s.bed() + out.h);
+    out.depth = formatFixed(out.h, 3);
+}
+
+Outcome givenDischarge(Section& s, const Reach& reach, double q) {
+    Outcome out;
+    givenDischarge(s, reach, q, out);
+    return out;
+}
+
+} // namespace qelvan::floodplain

@@ -1,0 +1,296 @@
+#include "common/core/failure.h"
+#include "flow/core/floodplain_section.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace qelvan;
+using namespace qelvan::floodplain;
+
+namespace {
+
+struct Survey {
+    std::vector<float> x, y;
+    float xt, xc;
+};
+
+Section sectionOf(const Survey& s) {
+    return Section(s.x, s.y, matchBanks(s.x, s.xt, s.xc));
+}
+
+// The river of the worked example: floodplains on both sides of a main channel between
+// the bank points at 50 m and 80 m; bed at 98 m.
+const Survey river{{0, 20, 40, 50, 55, 65, 75, 80, 95, 120},
+                   {104, 102.5f, 102, 101.8f, 99, 98, 99.2f, 101.9f, 102.2f, 104.5f},
+                   50,
+                   80};
+const Reach riverReach{0.001f, 0.025, 0.035f};
+
+// Small sections, bed at 99 m, bank points at 10 m and 30 m.
+const std::vector<float> offsets{0, 10, 20, 30, 40};
+const Survey vee{offsets, {103, 101, 99, 101, 103}, 10, 30};       // banks at 101 m
+const Survey flatBanks{offsets, {103, 100, 99, 100, 103}, 10, 30}; // banks at 100 m
+const Survey lowLeft{offsets, {100.5f, 100, 99, 100, 103}, 10, 30};
+const Survey lowRight{offsets, {103, 100, 99, 100, 100.5f}, 10, 30};
+const Survey unevenBanks{offsets, {103, 100, 99, 101, 103}, 10, 30};
+
+// Manning's discharge A · R^(2/3) · √i / n, the form Chézy's C = R^(1/6) / n takes.
+double manning(double area, double radius, double i, double n) {
+    return area * std::pow(radius, 2.0 / 3.0) * std::sqrt(i) / n;
+}
+
+} // namespace
+
+TEST(FloodplainBanks, MatchedBySinglePrecisionEqualityLastMatchWinning) {
+    struct Case {
+        std::vector<float> x;
+        float xt, xc;
+        Banks kept;
+        int kt, kc;
+        float bc0;
+    };
+    const Case cases[] = {
+        {{0, 12.3f, 20, 30}, float(12.3), 30, {}, 2, 4, 30 - 12.3f},
+        // two points at 20 m (a vertical bank): the later one is the bank point
+        {{0, 10, 20, 20, 30}, 10, 20, {}, 2, 4, 10},
+        // an offset that matches no point keeps the index held before
+        {{0, 10, 20, 30}, 11, 30, {2, 1, 0}, 2, 4, 19},
+        {{0, 10, 20, 30}, 10, 31, {}, 2, 0, 21},
+    };
+    for (const Case& c : cases) {
+        const Banks b = matchBanks(c.x, c.xt, c.xc, c.kept);
+        EXPECT_EQ(b.kt, c.kt) << c.xt;
+        EXPECT_EQ(b.kc, c.kc) << c.xc;
+        EXPECT_EQ(b.bc0, c.bc0);
+    }
+}
+
+TEST(FloodplainBed, LowestPointKeptAsItsSevenDigitText) {
+    struct Case {
+        std::vector<float> y;
+        std::string text;
+        double bed;
+    };
+    const Case cases[] = {
+        {{104, 102, 98, 99}, "98", 98},
+        // the text reads back as the decimal, not as the single-precision value
+        {{103, 101.8f, 102}, "101.8", 101.8},
+        // the lowest point last
+        {{103, 101, 100.25f}, "100.25", 100.25},
+        {{100, 100, 100}, "100", 100},
+        // 1000 + 7 · 2^-14 m has the text 1000: the bed number lies 0.43 mm too low
+        {{1003, 1000.00042724609375f, 1003}, "1000", 1000},
+    };
+    for (const Case& c : cases) {
+        const Section s(std::vector<float>(c.y.size(), 0), c.y, {});
+        EXPECT_EQ(s.bedText(), c.text);
+        EXPECT_EQ(s.bed(), c.bed);
+    }
+}
+
+TEST(FloodplainGivenDepth, WorkedExampleAtLevel102_5) {
+    Section s = sectionOf(river);
+    const Outcome out = givenDepth(s, riverReach, 4.5);
+    const Flow& f = out.flow;
+    EXPECT_EQ(out.level, 102.5f);
+    // The point at 20 m stands exactly at the level and is dry: the waterline starts at
+    // 20 m and ends between 95 m and 120 m at 95 + 25 · 0.3 / 2.3.
+    EXPECT_NEAR(f.w, 120.0 - 20 - 25 * (1 - 0.3 / 2.3), 1e-4);
+    EXPECT_EQ(f.bc, 30);
+    EXPECT_NEAR(f.bt, 48.261, 5e-4);
+    // Trapezoids of the main channel 10.5 + 40 + 39 + 9.75; floodplains 5 + 6 on the left,
+    // 6.75 and the triangle 0.3 · (25 · 0.3 / 2.3) / 2 on the right.
+    EXPECT_NEAR(f.ac, 99.25, 1e-4);
+    EXPECT_NEAR(f.at, 11 + 6.75 + 0.15 * 25 * 0.3 / 2.3, 1e-4);
+    EXPECT_NEAR(f.chit,
+                std::hypot(20, 0.5) + std::hypot(10, 0.2) + std::hypot(15, 0.3) +
+                    std::hypot(0.3, 25 * 0.3 / 2.3),
+                1e-4);
+    EXPECT_EQ(out.q, "152.950");
+    EXPECT_EQ(out.qc, 148.329f);
+    EXPECT_EQ(out.qt, "4.622");
+    EXPECT_EQ(out.depth, "");
+}
+
+TEST(FloodplainGivenDischarge, WorkedExampleOf60) {
+    Section s = sectionOf(river);
+    const Outcome out = givenDischarge(s, riverReach, 60);
+    EXPECT_TRUE(out.reached);
+    EXPECT_EQ(std::lround(out.h / 0.0001), 22608);
+    EXPECT_EQ(out.depth, "2.261");
+    EXPECT_EQ(out.q, "60.000");
+    EXPECT_EQ(out.qc, 60.0f);
+    EXPECT_EQ(out.qt, "0.000");
+    EXPECT_EQ(out.flow.chit, 0); // the water stays inside the main channel
+    EXPECT_GE(out.flow.p, 60);
+    EXPECT_EQ(out.level, float(98 + out.h));
+    // one step lower the discharge falls short
+    EXPECT_LT(givenDepth(s, riverReach, out.h - 0.0001).flow.p, 60);
+}
+
+TEST(FloodplainGivenDepth, HandCheckedLevels) {
+    // Each case: the level, and the geometry it gives worked out by hand from the survey.
+    struct Case {
+        const char* what;
+        Survey survey;
+        double h;
+        double a, at, chit, w, bt;
+    };
+    const double partial = std::hypot(1, 10.0 / 3); // from a bank at 100 m to the level 101
+    const Case cases[] = {
+        {"water below both bank points", vee, 1, 5, 0, 0, 10, 0},
+        // the bank points at 100 m stand at the level: dry, so the floodplains take
+        // nothing and the channel holds the triangle 20 · 1 / 2 (15 if they were wet)
+        {"a point at the level is dry", flatBanks, 1, 10, 0, 0, 20, 0},
+        // the left end at 100.5 m is under water: the wall from it to the level adds
+        // 0.5 m of perimeter to the left floodplain and nothing to area or width
+        {"level above the left end", lowLeft, 2, 30 + 7.5 + 5.0 / 3, 7.5 + 5.0 / 3,
+         0.5 + std::hypot(10, 0.5) + partial, 100.0 / 3, 100.0 / 3 - 20},
+        {"level above the right end", lowRight, 2, 30 + 7.5 + 5.0 / 3, 7.5 + 5.0 / 3,
+         0.5 + std::hypot(10, 0.5) + partial, 100.0 / 3, 100.0 / 3 - 20},
+        // past the left bank point at 100 m but below the right one at 101 m: the surface,
+        // from 10 − 5/3 to 27.5, is narrower than the 20 m main channel
+        {"floodplain wet, no floodplain width", unevenBanks, 1.5, 15.625 + 0.25 * 5 / 3,
+         0.25 * 5 / 3, std::hypot(0.5, 5.0 / 3), 27.5 - 25.0 / 3, 0},
+        // less than one single-precision step above the left end: wall and end point share
+        // one elevation and the waterline starts at the end point's own offset
+        {"level a hair above the left end", lowLeft, 1.500001, 20 + 2.5 + 5.0 / 12, 2.5 + 5.0 / 12,
+         std::hypot(10, 0.5) + std::hypot(0.5, 5.0 / 3), 30 + 5.0 / 3, 30 + 5.0 / 3 - 20},
+        {"level a hair above the right end", lowRight, 1.500001, 20 + 2.5 + 5.0 / 12,
+         2.5 + 5.0 / 12, std::hypot(10, 0.5) + std::hypot(0.5, 5.0 / 3), 30 + 5.0 / 3,
+         30 + 5.0 / 3 - 20},
+    };
+    for (const Case& c : cases) {
+        Section s = sectionOf(c.survey);
+        const Outcome out = givenDepth(s, riverReach, c.h);
+        const Flow& f = out.flow;
+        EXPECT_NEAR(f.a, c.a, 1e-4) << c.what;
+        EXPECT_NEAR(f.at, c.at, 1e-4) << c.what;
+        EXPECT_NEAR(f.chit, c.chit, 1e-4) << c.what;
+        EXPECT_NEAR(f.w, c.w, 1e-4) << c.what;
+        EXPECT_NEAR(f.bt, c.bt, 1e-4) << c.what;
+        EXPECT_TRUE(std::isfinite(f.p) && f.p > 0) << c.what;
+        if (f.bt == 0) {
+            // no floodplain width: no floodplain depth, no floodplain conveyance
+            EXPECT_EQ(f.ht, 0) << c.what;
+            EXPECT_EQ(out.split.kt, 0) << c.what;
+            EXPECT_EQ(out.qt, "0.000") << c.what;
+        }
+    }
+}
+
+TEST(FloodplainGivenDepth, WaterBelowTheBanksFlowsInTheMainChannelOnly) {
+    Section s = sectionOf(vee);
+    const Outcome out = givenDepth(s, riverReach, 1);
+    const Flow& f = out.flow;
+    EXPECT_EQ(f.chit, 0);
+    EXPECT_EQ(f.rt, 0);
+    EXPECT_EQ(f.ht, 0);
+    EXPECT_EQ(f.ct, 0);
+    EXPECT_EQ(out.split.qt, 0);
+    // Channel triangle: area 5, perimeter 2√26; the section roughness is that of the
+    // channel, so the discharge is Manning's with nc.
+    const double r = 5 / (2 * std::sqrt(26.0));
+    EXPECT_NEAR(f.r, r, 1e-7);
+    EXPECT_NEAR(f.ne, 0.025, 1e-15);
+    EXPECT_NEAR(f.p, manning(5, r, 0.001f, 0.025), 1e-5);
+    EXPECT_EQ(f.hc, 0.5f); // area 5 over the 10 m surface
+    EXPECT_EQ(out.split.qc, float(f.p));
+}
+
+TEST(FloodplainGivenDepth, ALevelThatWetsNothingCarriesNoFlow) {
+    const Survey highBed{{0, 10, 20}, {1003, 1000.00042724609375f, 1003}, 0, 20};
+    struct Case {
+        Survey survey;
+        double h;
+    };
+    // at the bed itself every point is dry; at 1000 m the bed number lies below the bed
+    const Case cases[] = {{river, 0}, {vee, 0}, {highBed, 0.0001}, {highBed, 0.0004}};
+    for (const Case& c : cases) {
+        Section s = sectionOf(c.survey);
+        const Outcome out = givenDepth(s, riverReach, c.h);
+        const Flow& f = out.flow;
+        for (double v : {f.a, f.chi, double(f.w), f.r, f.rc, double(f.hc), f.rt, f.ht, f.ne, f.c,
+                         double(f.cc), f.ct, f.p})
+            EXPECT_EQ(v, 0) << c.h;
+        EXPECT_EQ(out.q, "0.000");
+        EXPECT_EQ(out.qc, 0);
+        EXPECT_EQ(out.qt, "0.000");
+    }
+}
+
+TEST(FloodplainGivenDischarge, PassesLevelsThatWetNothingOrHaveNoFloodplainWidth) {
+    struct Case {
+        const char* what;
+        Survey survey;
+        double q;
+        double above; // the search must rise above this depth, m
+    };
+    const Case cases[] = {
+        // the first four trial levels lie below the bed
+        {"bed number below the bed",
+         {{0, 10, 20}, {1003, 1000.00042724609375f, 1003}, 0, 20},
+         1,
+         0.0004},
+        // between 1 m and about 1.55 m the left floodplain is wet with no width
+        {"floodplain wet before it is wide", unevenBanks, 60, 1.6},
+    };
+    for (const Case& c : cases) {
+        Section s = sectionOf(c.survey);
+        const Outcome out = givenDischarge(s, riverReach, c.q);
+        EXPECT_TRUE(out.reached) << c.what;
+        EXPECT_GT(out.h, c.above) << c.what;
+        EXPECT_GE(out.flow.p, c.q) << c.what;
+        EXPECT_LT(givenDepth(s, riverReach, out.h - 0.0001).flow.p, c.q) << c.what;
+        EXPECT_NEAR(out.split.qc + out.split.qt, c.q, 1e-5) << c.what;
+    }
+}
+
+TEST(FloodplainGivenDischarge, NeverReachedEndsOneStepBeyondAMillionSteps) {
+    Section s = sectionOf(vee);
+    const Outcome out = givenDischarge(s, riverReach, 1e12);
+    EXPECT_FALSE(out.reached);
+    EXPECT_GT(out.h, 100.0000);
+    EXPECT_LT(out.h, 100.0002);
+    EXPECT_EQ(out.depth, "100.000");
+    EXPECT_LT(out.flow.p, 1e12);
+}
+
+TEST(FloodplainFailures, FailingArithmeticThrows) {
+    struct Case {
+        const char* what;
+        Survey survey;
+        Reach reach;
+    };
+    const Reach r = riverReach;
+    const Case cases[] = {
+        {"Xt equal to Xc: no main-channel width", {offsets, {103, 101, 99, 101, 103}, 20, 20}, r},
+        {"negative slope", vee, {-0.001f, r.nc, r.nt}},
+        {"main-channel roughness 0", vee, {r.i, 0, r.nt}},
+        {"floodplain roughness 0", vee, {r.i, r.nc, 0}},
+    };
+    for (const Case& c : cases) {
+        Section s = sectionOf(c.survey);
+        EXPECT_THROW(givenDepth(s, c.reach, 1), CalcFailure) << c.what;
+        EXPECT_THROW(givenDischarge(s, c.reach, 10), CalcFailure) << c.what;
+    }
+}
+
+TEST(FloodplainFailures, AFailingSearchStepKeepsWhatItComputed) {
+    Section s = sectionOf(river);
+    Outcome out;
+    // the slope fails only in the discharge, after the geometry of the first level
+    EXPECT_THROW(givenDischarge(s, {-0.001f, 0.025, 0.035f}, 60, out), CalcFailure);
+    EXPECT_EQ(out.h, 0.0001);
+    EXPECT_EQ(out.flow.z, 98 + 0.0001);
+    EXPECT_GT(out.flow.a, 0);
+    EXPECT_GT(out.flow.cc, 0);
+}
+
+TEST(FloodplainFailures, SectionThatCannotBeWalked) {
+    EXPECT_THROW(Section({}, {}, {}), CalcFailure);
+    EXPECT_THROW(Section({0, 1}, {1}, {}), CalcFailure);
+    EXPECT_THROW(Section({0, 1, 2}, {2, 1, 2}, {1, 4, 2}), CalcFailure); // bank beyond point 3
+}
