@@ -5,6 +5,7 @@
 #include "bridge/backwater_window.h"
 #include "bridge/bridge_wave_window.h"
 #include "bridge/wave_runup_window.h"
+#include "common/window_names.h"
 #include "common/windows.h"
 #include "flow/trapezoid_window.h"
 #include "scour/levee_scour_window.h"
@@ -22,16 +23,16 @@ template <class W> Windows::Factory make() {
 } // namespace
 
 void addAllWindows(Windows& windows) {
-    windows.add(QStringLiteral("Form1"), make<MainMenu>());
-    windows.add(QStringLiteral("frmAbout"), make<AboutBox>());
-    windows.add(QStringLiteral("Form2"), make<BackwaterWindow>());
-    windows.add(QStringLiteral("ylzhF"), make<WeirWindow>());
-    windows.add(QStringLiteral("Form4"), make<TrapezoidWindow>());
-    windows.add(QStringLiteral("Form5"), make<ScourChooserWindow>());
-    windows.add(QStringLiteral("Form19"), make<LeveeScourWindow>());
-    windows.add(QStringLiteral("Form21"), make<AllowableVelocityWindow>());
-    windows.add(QStringLiteral("Form3"), make<BridgeWaveWindow>());
-    windows.add(QStringLiteral("浪高"), make<WaveRunupWindow>());
+    windows.add(names::mainMenu, make<MainMenu>());
+    windows.add(names::about, make<AboutBox>());
+    windows.add(names::backwater, make<BackwaterWindow>());
+    windows.add(names::weir, make<WeirWindow>());
+    windows.add(names::trapezoid, make<TrapezoidWindow>());
+    windows.add(names::scourChooser, make<ScourChooserWindow>());
+    windows.add(names::leveeScour, make<LeveeScourWindow>());
+    windows.add(names::allowableVelocity, make<AllowableVelocityWindow>());
+    windows.add(names::bridgeWave, make<BridgeWaveWindow>());
+    windows.add(names::waveRunup, make<WaveRunupWindow>());
     addReferenceTables(windows);
 }
 

@@ -4,6 +4,7 @@
 #include "app/script_interaction.h"
 #include "app/script_runner.h"
 #include "common/interaction.h"
+#include "common/window_names.h"
 #include "common/windows.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
         qelvan::ScriptInteraction io(stdout);
         qelvan::Windows windows(io);
         qelvan::addAllWindows(windows);
-        windows.show(QStringLiteral("Form1"));
+        windows.show(qelvan::names::mainMenu);
         return qelvan::ScriptRunner(windows, io).run(lines);
     }
 
@@ -58,6 +59,6 @@ int main(int argc, char** argv) {
     qelvan::Windows windows(io);
     qelvan::addAllWindows(windows);
     QObject::connect(&windows, &qelvan::Windows::programEnded, &app, &QApplication::quit);
-    windows.show(QStringLiteral("Form1"));
+    windows.show(qelvan::names::mainMenu);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "common/interaction.h"
+#include "common/window_names.h"
 #include "common/windows.h"
 #include "ui_main_menu.h"
 
@@ -17,18 +18,20 @@ MainMenu::MainMenu(Windows& windows)
     finishLayout();
 
     const std::pair<QPushButton*, const char*> calculators[] = {
-        {form_->Command1, "Form2"}, {form_->Command4, "Form5"}, {form_->Command2, "Form3"},
-        {form_->Command8, "Tcjyl"}, {form_->Command6, "jyl"},   {form_->Command3, "Form4"},
-        {form_->Cand1__0, "浪高"},  {form_->Command7, "ylzhF"}, {form_->Command5, "Form20"},
+        {form_->Command1, names::backwater},      {form_->Command4, names::scourChooser},
+        {form_->Command2, names::bridgeWave},     {form_->Command8, names::floodplainSection},
+        {form_->Command6, names::naturalSection}, {form_->Command3, names::trapezoid},
+        {form_->Cand1__0, names::waveRunup},      {form_->Command7, names::weir},
+        {form_->Command5, names::dischargeSplit},
     };
     for (const auto& [button, target] : calculators) {
-        const QString name = QString::fromUtf8(target);
-        connect(button, &QPushButton::clicked, this, [this, name] { backTo(name); });
+        // A calculator this build does not have yet leaves its button without an action.
+        if (!windows.has(QString::fromUtf8(target))) continue;
+        connect(button, &QPushButton::clicked, this, [this, target] { backTo(target); });
     }
     connect(form_->Cand2, &QPushButton::clicked, this, &MainMenu::quit);
     connect(form_->munh, &QAction::triggered, this, &MainMenu::openHelp);
-    connect(form_->muna, &QAction::triggered, this,
-            [this] { this->windows().show(QStringLiteral("frmAbout")); });
+    connect(form_->muna, &QAction::triggered, this, [this] { this->windows().show(names::about); });
 }
 
 MainMenu::~MainMenu() = default;

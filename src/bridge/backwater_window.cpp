@@ -4,6 +4,7 @@
 #include "bridge/core/backwater.h"
 #include "common/core/number_format.h"
 #include "common/hint_line.h"
+#include "common/window_names.h"
 #include "ui_backwater_window.h"
 
 namespace qelvan {
@@ -104,7 +105,7 @@ BackwaterWindow::BackwaterWindow(Windows& windows)
     });
 
     for (QPushButton* back : {form_->Command4, form_->Command2})
-        connect(back, &QPushButton::clicked, this, [this] { backTo(QStringLiteral("Form1")); });
+        connect(back, &QPushButton::clicked, this, [this] { backTo(names::mainMenu); });
     for (QPushButton* end : {form_->Command5, form_->Command3})
         connect(end, &QPushButton::clicked, this, &BackwaterWindow::quit);
 }

@@ -2,6 +2,7 @@
 
 #include "bridge/core/wave_under_bridge.h"
 #include "common/hint_line.h"
+#include "common/window_names.h"
 #include "ui_bridge_wave_window.h"
 
 namespace qelvan {
@@ -9,9 +10,9 @@ namespace qelvan {
 BridgeWaveWindow::BridgeWaveWindow(Windows& windows)
     : Window(windows, Closing::EndsProgram, Placement::Centred),
       form_(std::make_unique<Ui::BridgeWaveWindow>()),
-      calculator_(*this, {},
-                  {textReportFilter, report::Discipline::CreateOrAppend,
-                   report::threeLineSeparator()}) {
+      calculator_(
+          *this, {},
+          {textReportFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()}) {
     form_->setupUi(this);
     finishLayout();
     setBackground(240, 240, 240);
@@ -51,7 +52,7 @@ BridgeWaveWindow::BridgeWaveWindow(Windows& windows)
 BridgeWaveWindow::~BridgeWaveWindow() = default;
 
 void BridgeWaveWindow::back() {
-    backTo(QStringLiteral("Form1"));
+    backTo(names::mainMenu);
     for (QLineEdit* field :
          {form_->Text4, form_->Text5, form_->Text6, form_->Text3, form_->Text1, form_->Text2})
         field->clear();

@@ -4,7 +4,9 @@
 #include "common/core/failure.h"
 #include "common/field.h"
 #include "common/hint_line.h"
+#include "common/window_names.h"
 #include "common/windows.h"
+#include "tables/reference_tables.h"
 #include "ui_wave_runup_window.h"
 
 namespace qelvan {
@@ -12,9 +14,9 @@ namespace qelvan {
 WaveRunupWindow::WaveRunupWindow(Windows& windows)
     : Window(windows, Closing::EndsProgram, Placement::Centred),
       form_(std::make_unique<Ui::WaveRunupWindow>()),
-      calculator_(*this, wave_runup::workingValues(),
-                  {textReportFilter, report::Discipline::CreateOrAppend,
-                   report::threeLineSeparator()}) {
+      calculator_(
+          *this, wave_runup::workingValues(),
+          {textReportFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()}) {
     form_->setupUi(this);
     finishLayout();
     setBackground(240, 240, 240);
@@ -26,8 +28,7 @@ WaveRunupWindow::WaveRunupWindow(Windows& windows)
     hints->add(form_->Text7, QStringLiteral("注释：风向与垂直于堤轴线的法线的夹角"));
     hints->add(form_->Text8, QStringLiteral("注释：提防斜坡破率"));
     hints->add(form_->Text9, QStringLiteral("注释：斜坡糙率及渗透性系数K△"));
-    hints->add(form_->Check1,
-               QStringLiteral("注释：提防允许越浪则选中对勾，否则为不允许越浪计算"));
+    hints->add(form_->Check1, QStringLiteral("注释：提防允许越浪则选中对勾，否则为不允许越浪计算"));
     hints->add(form_->Text1, QStringLiteral("注释：堤前波浪的波长"));
     hints->add(form_->Text2, QStringLiteral("注释：计算点的风壅水面高度"));
     hints->add(form_->Text3, QStringLiteral("注释：计算频率的波浪爬高"));
@@ -58,9 +59,7 @@ WaveRunupWindow::WaveRunupWindow(Windows& windows)
              {"边坡", textNow(form_->Text8)},
              {"KΔ", textNow(form_->Text9)},
              {"堤防是否允许越浪",
-              [overtopping] {
-                  return report::Value(overtopping->isChecked() ? "是" : "否");
-              }}}}},
+              [overtopping] { return report::Value(overtopping->isChecked() ? "是" : "否"); }}}}},
           {"参数选取:", {{{"Kv", kept("Kv")}, {"Kp", kept("Kp")}, {"R0", kept("R0")}}}},
           {"计算成果:",
            {{{"波长", textNow(form_->Text1)},
@@ -76,9 +75,8 @@ WaveRunupWindow::WaveRunupWindow(Windows& windows)
     });
 
     connect(form_->Command5, &QPushButton::clicked, this,
-            [this] { this->windows().show(QStringLiteral("KA")); });
-    connect(form_->Command3, &QPushButton::clicked, this,
-            [this] { backTo(QStringLiteral("Form1")); });
+            [this] { showReferenceTable(this->windows(), ReferenceTable::SlopeRoughness); });
+    connect(form_->Command3, &QPushButton::clicked, this, [this] { backTo(names::mainMenu); });
     connect(form_->Command2, &QPushButton::clicked, this, &WaveRunupWindow::quit);
 }
 

@@ -59,8 +59,8 @@ void Window::showCommonError() {
     ui().message(this, QStringLiteral("错误"), commonErrorText, MessageIcon::Question);
 }
 
-void Window::backTo(const QString& to) {
-    windows_.switchTo(this, to);
+void Window::backTo(const char* to) {
+    windows_.switchTo(this, QString::fromUtf8(to));
 }
 
 void Window::quit() {

@@ -45,8 +45,8 @@ class Window : public QWidget {
     // The window's background colour (RGB), as the layouts give it.
     void setBackground(int r, int g, int b);
 
-    // 返回: hides this window and shows `to`.
-    void backTo(const QString& to);
+    // 返回: hides this window and shows `to` (a name of common/window_names.h).
+    void backTo(const char* to);
     // 退出: ends the program.
     void quit();
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <stdexcept>
 
 namespace qelvan {
 
@@ -16,6 +17,10 @@ void Windows::add(const QString& name, Factory factory) {
     factories_[name] = std::move(factory);
 }
 
+bool Windows::has(const QString& name) const {
+    return factories_.find(name) != factories_.end();
+}
+
 QWidget* Windows::find(const QString& name) const {
     for (QWidget* w : created_)
         if (w->objectName() == name) return w;
@@ -26,7 +31,8 @@ QWidget* Windows::show(const QString& name) {
     QWidget* w = find(name);
     if (!w) {
         auto it = factories_.find(name);
-        if (it == factories_.end()) return nullptr;
+        if (it == factories_.end())
+            throw std::logic_error("no window is known as " + name.toStdString());
         w = it->second(*this);
         w->setObjectName(name);
         created_.push_back(w);
@@ -38,8 +44,7 @@ QWidget* Windows::show(const QString& name) {
 }
 
 void Windows::switchTo(QWidget* from, const QString& to) {
-    // A window that this build does not have yet leaves the current one in place.
-    if (!find(to) && factories_.find(to) == factories_.end()) return;
+    if (!has(to)) throw std::logic_error("no window is known as " + to.toStdString());
     if (from) from->hide();
     show(to);
 }

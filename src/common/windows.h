@@ -25,9 +25,16 @@ class Windows : public QObject {
 
     // Makes a window known by its object name; it is created on first show.
     void add(const QString& name, Factory factory);
+    void add(const char* name, Factory factory) {
+        add(QString::fromUtf8(name), std::move(factory));
+    }
+    // Whether a window of that name is known.
+    bool has(const QString& name) const;
 
-    // Shows the window, creating it first when needed; returns it.
+    // Shows the window, creating it first when needed; returns it. A name no window is
+    // known by is a programming error: std::logic_error.
     QWidget* show(const QString& name);
+    QWidget* show(const char* name) { return show(QString::fromUtf8(name)); }
     // Hides `from` and shows `to`: the move between menu, chooser and calculators.
     void switchTo(QWidget* from, const QString& to);
     // The window if it was created, else nullptr.

@@ -1,6 +1,7 @@
 #include "flow/trapezoid_window.h"
 
 #include "common/core/number_format.h"
+#include "common/window_names.h"
 #include "flow/core/trapezoid.h"
 #include "ui_trapezoid_window.h"
 
@@ -8,9 +9,9 @@ namespace qelvan {
 
 TrapezoidWindow::TrapezoidWindow(Windows& windows)
     : Window(windows, Closing::EndsProgram), form_(std::make_unique<Ui::TrapezoidWindow>()),
-      calculator_(*this, trapezoid::workingValues(),
-                  {textReportFilter, report::Discipline::CreateOrAppend,
-                   report::threeLineSeparator()}) {
+      calculator_(
+          *this, trapezoid::workingValues(),
+          {textReportFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()}) {
     form_->setupUi(this);
     finishLayout();
     setBackground(192, 255, 192);
@@ -61,7 +62,7 @@ TrapezoidWindow::~TrapezoidWindow() = default;
 
 void TrapezoidWindow::back() {
     // 返回 empties the seven boxes; the working values stay for the next report.
-    backTo(QStringLiteral("Form1"));
+    backTo(names::mainMenu);
     for (QLineEdit* f :
          {form_->Text1, form_->Text2, form_->Text3, form_->Text4, form_->Text5, form_->Text6})
         f->clear();

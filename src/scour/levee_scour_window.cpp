@@ -4,6 +4,7 @@
 #include "common/core/number_format.h"
 #include "common/core/number_read.h"
 #include "common/hint_line.h"
+#include "common/window_names.h"
 #include "common/windows.h"
 #include "scour/core/levee_scour.h"
 #include "ui_levee_scour_window.h"
@@ -12,9 +13,9 @@ namespace qelvan {
 
 LeveeScourWindow::LeveeScourWindow(Windows& windows)
     : Window(windows, Closing::EndsProgram), form_(std::make_unique<Ui::LeveeScourWindow>()),
-      calculator_(*this, levee::workingValues(),
-                  {textReportFilter, report::Discipline::CreateOrAppend,
-                   report::threeLineSeparator()}) {
+      calculator_(
+          *this, levee::workingValues(),
+          {textReportFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()}) {
     form_->setupUi(this);
     finishLayout();
     setBackground(192, 255, 192);
@@ -61,8 +62,8 @@ LeveeScourWindow::LeveeScourWindow(Windows& windows)
 
     calculator_.add({
         form_->Command4,
-        {captured("Hp", form_->Text1), captured("Vcp", form_->Text2),
-         captured("V允", form_->Text3), captured("n", form_->Text4)},
+        {captured("Hp", form_->Text1), captured("Vcp", form_->Text2), captured("V允", form_->Text3),
+         captured("n", form_->Text4)},
         levee::parallelGroup,
         {{"H", form_->Text19, 2}},
         form_->Command1,
@@ -117,9 +118,8 @@ LeveeScourWindow::LeveeScourWindow(Windows& windows)
     });
 
     connect(form_->Command9, &QPushButton::clicked, this,
-            [this] { this->windows().show(QStringLiteral("Form21")); });
-    connect(form_->Command3, &QPushButton::clicked, this,
-            [this] { backTo(QStringLiteral("Form5")); });
+            [this] { this->windows().show(names::allowableVelocity); });
+    connect(form_->Command3, &QPushButton::clicked, this, [this] { backTo(names::scourChooser); });
     connect(form_->Command2, &QPushButton::clicked, this, &LeveeScourWindow::quit);
 }
 

@@ -1,5 +1,7 @@
 #include "scour/scour_chooser_window.h"
 
+#include "common/window_names.h"
+#include "common/windows.h"
 #include "ui_scour_chooser_window.h"
 
 namespace qelvan {
@@ -11,14 +13,16 @@ ScourChooserWindow::ScourChooserWindow(Windows& windows)
     setBackground(192, 255, 192);
 
     const std::pair<QPushButton*, const char*> scourWindows[] = {
-        {form_->Command1, "Form6"},  // railway code
-        {form_->Command4, "Form12"}, // highway code
-        {form_->Command5, "Form19"}, // levee code
-        {form_->Command2, "Form1"},  // 返回: the main menu
+        {form_->Command1, names::railwayScour},
+        {form_->Command4, names::highwayScour},
+        {form_->Command5, names::leveeScour},
+        {form_->Command2, names::mainMenu}, // 返回
     };
     for (const auto& [button, target] : scourWindows) {
-        const QString name = QString::fromUtf8(target);
-        connect(button, &QPushButton::clicked, this, [this, name] { backTo(name); });
+        // A code whose window this build does not have yet leaves its button without an
+        // action.
+        if (!windows.has(QString::fromUtf8(target))) continue;
+        connect(button, &QPushButton::clicked, this, [this, target] { backTo(target); });
     }
     connect(form_->Command3, &QPushButton::clicked, this, &ScourChooserWindow::quit);
 }

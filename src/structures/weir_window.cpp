@@ -3,6 +3,7 @@
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
 #include "common/field.h"
+#include "common/window_names.h"
 #include "structures/core/weir.h"
 #include "structures/formula_pictures.h"
 #include "ui_weir_window.h"
@@ -80,8 +81,7 @@ WeirWindow::WeirWindow(Windows& windows)
 
     connect(form_->Combo1, &QComboBox::activated, this, &WeirWindow::chooseFormula);
     connect(form_->Command1, &QPushButton::clicked, this, &WeirWindow::calculate);
-    connect(form_->Command3, &QPushButton::clicked, this,
-            [this] { backTo(QStringLiteral("Form1")); });
+    connect(form_->Command3, &QPushButton::clicked, this, [this] { backTo(names::mainMenu); });
     connect(form_->Command4, &QPushButton::clicked, this, &WeirWindow::quit);
 }
 

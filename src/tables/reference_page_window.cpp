@@ -114,8 +114,7 @@ ReferencePageWindow::ReferencePageWindow(Windows& windows, const tables::Page& p
     resize(tables::clientWidth(page), tables::clientHeight(page));
     const QPixmap picture = drawReferencePage(page, devicePixelRatioF());
 
-    if (page.window == "KA") {
-        // The page is the window's own background picture.
+    if (page.asBackground) {
         QPixmap background(size() * devicePixelRatioF());
         background.setDevicePixelRatio(devicePixelRatioF());
         background.fill(palette().color(QPalette::Window));
@@ -126,8 +125,7 @@ ReferencePageWindow::ReferencePageWindow(Windows& windows, const tables::Page& p
         setAutoFillBackground(true);
     } else {
         auto* label = new QLabel(this);
-        label->setObjectName(page.window == "Form7" ? QStringLiteral("Image1")
-                                                    : QStringLiteral("Picture1"));
+        label->setObjectName(qs(page.pictureControl));
         label->setGeometry(0, 0, tables::drawnWidth(page), tables::drawnHeight(page));
         label->setPixmap(picture);
     }

@@ -35,8 +35,8 @@ TEST(Checked, NonFiniteResultsOfEveryKindAreFailures) {
 }
 
 TEST(Checked, FiniteValuesPassUnchanged) {
-    const double passing[] = {one * 2.5, big, -big, tiny / 1e10, tiny * tiny,
-                              std::pow(minusEight, 3.0), -zero};
+    const double passing[] = {
+        one * 2.5, big, -big, tiny / 1e10, tiny * tiny, std::pow(minusEight, 3.0), -zero};
     for (const double x : passing)
         EXPECT_EQ(checked(x), x);
 }

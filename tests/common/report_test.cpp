@@ -15,6 +15,7 @@
 
 namespace {
 
+using qelvan::toGbk;
 using qelvan::report::append;
 using qelvan::report::Discipline;
 using qelvan::report::encode;
@@ -22,7 +23,6 @@ using qelvan::report::encodeStatement;
 using qelvan::report::Report;
 using qelvan::report::Statement;
 using qelvan::report::threeLineSeparator;
-using qelvan::toGbk;
 using qelvan::report::twoLineSeparator;
 using qelvan::report::Value;
 

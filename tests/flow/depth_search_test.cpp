@@ -46,8 +46,8 @@ TEST(DepthSearch, EndsByReachingRunningOutOrFailing) {
         Stepping stepping;
         long target, failAt;
         SearchEnd end;
-        long steps;        // steps completed
-        long lastIndex;    // index of the last completed step, −1: none
+        long steps;     // steps completed
+        long lastIndex; // index of the last completed step, −1: none
     } cases[] = {
         {"reached at the first step", {0, 1000, never}, 0, -1, SearchEnd::Reached, 1, 0},
         {"reached later", {0, 1000, never}, 7, -1, SearchEnd::Reached, 8, 7},

@@ -17,9 +17,9 @@ const char* const crlf = "\r\n";
 } // namespace
 
 WorkingValues workingValues() {
-    return {{"Q"},   {"i"},  {"L", 0.0f}, {"A0"}, {"Aq"}, {"θ"},  {"V0"},
-            {"P"},   {"VM"}, {"土质"},    {"η", 0.0f},    {"Z"},  {"hs"},
-            {"B"},   {"Σb"}, {"ε"},       {"Vs′"},        {"V1"}, {"Δhn"}};
+    return {{"Q"},  {"i"},  {"L", 0.0f}, {"A0"},      {"Aq"}, {"θ"},  {"V0"},
+            {"P"},  {"VM"}, {"土质"},    {"η", 0.0f}, {"Z"},  {"hs"}, {"B"},
+            {"Σb"}, {"ε"},  {"Vs′"},     {"V1"},      {"Δhn"}};
 }
 
 float etaForBlockedShare(double r) {
@@ -58,7 +58,8 @@ void codeMethod(Calculation& c) {
 
     const float eta = c.keep("η", etaForBlockedShare(checked((q - v0 * aq) / q)));
     // Z is rounded to millimetres at once; the rounded value is the one used from here on.
-    const std::string& z = c.keep("Z", formatFixed(checked(eta * (std::pow(vm, 2) - std::pow(v0, 2))), 3));
+    const std::string& z =
+        c.keep("Z", formatFixed(checked(eta * (std::pow(vm, 2) - std::pow(v0, 2))), 3));
     const float length = c.keep("L", toSingle(2 * readWhole(z) / c.number("i")));
 
     c.show("结果", "计算系数η=" + formatFixed(eta, 2) + crlf + "壅水高度Z=" + z + crlf +
@@ -84,7 +85,8 @@ void headMethod(Calculation& c) {
     c.keep("L", float(throughFixedText(length, 0)));
     c.keep("V1", toSingle(checked((q / b) / (height + hs))));
 
-    c.show("结果", "壅水高度=" + formatFixed(height, 3) + crlf + "壅水长度=" + formatFixed(length, 0));
+    c.show("结果",
+           "壅水高度=" + formatFixed(height, 3) + crlf + "壅水长度=" + formatFixed(length, 0));
 }
 
 } // namespace qelvan::backwater

@@ -66,10 +66,10 @@ WaveLength waveLength(double t, double d) {
     w.steps = 0;
     for (int i = 1; i <= 100; ++i) {
         w.steps = i;
-        w.last = toSingle(std::floor(g * std::pow(t, 2) * wind_wave::th(checked(twoPi * d / l)) /
-                                         twoPi * 1000 +
-                                     0.5) /
-                          1000);
+        w.last = toSingle(
+            std::floor(g * std::pow(t, 2) * wind_wave::th(checked(twoPi * d / l)) / twoPi * 1000 +
+                       0.5) /
+            1000);
         const double change = double(w.last) - l;
         if (-0.001 < change && change < 0.001) break;
         l = w.last;
@@ -103,8 +103,7 @@ Result compute(const Inputs& in, Stored& stored) {
         rp = checked(k * kv * kp * std::sqrt(h * lnew) / std::sqrt(1 + std::pow(m, 2)));
     if (m <= 1.25) rp = checked(k * kv * kp * double(stored.r0) * h);
     if (m >= 1.25 && m <= 1.5) {
-        const double a =
-            checked(k * kv * kp * std::sqrt(h * lnew) / std::sqrt(1 + std::pow(m, 2)));
+        const double a = checked(k * kv * kp * std::sqrt(h * lnew) / std::sqrt(1 + std::pow(m, 2)));
         const double b = checked(k * kv * kp * 2.5 * h);
         rp = checked(b + (m - 1.25) * (a - b) / 0.25);
     }
@@ -145,8 +144,7 @@ void runupGroup(Calculation& c) {
     in.roughness = c.number("K△");
     in.overtopping = c.number("越浪") != 0;
 
-    Stored stored{numberOf(c.value("Kv")), numberOf(c.value("Kp")),
-                  std::get<float>(c.value("R0"))};
+    Stored stored{numberOf(c.value("Kv")), numberOf(c.value("Kp")), std::get<float>(c.value("R0"))};
     // The coefficients are kept as soon as each is known, also when a later step fails.
     const auto keepStored = [&] {
         if (stored.kv) c.keep("Kv", *stored.kv);

@@ -133,9 +133,8 @@ std::string encode(const Report& r, bool withSeparator) {
 }
 
 bool append(const std::string& path, const Report& r, Discipline d) {
-    return files::appendAll(path, [&](bool existed) {
-        return encode(r, d == Discipline::AlwaysAppend || existed);
-    });
+    return files::appendAll(
+        path, [&](bool existed) { return encode(r, d == Discipline::AlwaysAppend || existed); });
 }
 
 } // namespace qelvan::report

@@ -91,8 +91,8 @@ void normalDepthGroup(Calculation& c) {
     const auto shown = [](double x, int k) { return formatDouble(checked(roundExpr(x, k))); };
     const double velocity = checked(channel.q / s.geometry.area);
     c.show("结果", "水深h=" + shown(s.h, 3) + "m\r\n" + "流速=" + shown(velocity, 3) + "m/s\r\n" +
-                       "上口宽B=" + shown(s.geometry.width, 1) + "m\r\n" + "过水断面面积=" +
-                       shown(s.geometry.area, 2));
+                       "上口宽B=" + shown(s.geometry.width, 1) + "m\r\n" +
+                       "过水断面面积=" + shown(s.geometry.area, 2));
 }
 
 } // namespace qelvan::trapezoid

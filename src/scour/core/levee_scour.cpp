@@ -74,7 +74,7 @@ ObliqueResult bedWithoutFloodplain(double alpha, double m, double d, double q, d
 }
 
 WorkingValues workingValues() {
-    return {{"Hp"}, {"Vcp"}, {"V允"}, {"n"}, {"α"}, {"m"},         {"d"},      {"Q"},
+    return {{"Hp"}, {"Vcp"}, {"V允"}, {"n"}, {"α"}, {"m"},        {"d"},      {"Q"},
             {"Vj"}, {"B"},   {"H1"},  {"η"}, {"W"}, {"Wp", 0.0f}, {"H", 0.0f}};
 }
 

@@ -169,7 +169,8 @@ std::vector<Page> makePages() {
                          {},
                          railwayCode + "，表F",
                          {},
-                         {}});
+                         {},
+                         "Image1"});
     const auto pier = [&](std::string window, std::string caption, int pw, int ph, int cw, int ch,
                           std::string title, bool first, std::string note,
                           const std::string& source, std::optional<PageLink> previous,
@@ -240,7 +241,9 @@ std::vector<Page> makePages() {
                          {},
                          "《堤防工程设计规范》GB 50286，表C.3.1-1",
                          {},
-                         {}});
+                         {},
+                         {},
+                         true});
     return pages;
 }
 

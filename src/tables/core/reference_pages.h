@@ -95,6 +95,10 @@ struct Page {
     std::string source;                              // code, edition and table number
     std::optional<PageLink> previous;                // 上一页
     std::optional<PageLink> next;                    // 下一页
+    // How the window shows the page: in a picture control of this object name, or (when
+    // `asBackground`) as the window's own background picture.
+    std::string pictureControl = "Picture1";
+    bool asBackground = false;
 };
 
 // The twelve pages in window order.
