@@ -2,6 +2,8 @@
 
 #include "common/core/failure.h"
 
+#include "comma_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -164,20 +166,14 @@ TEST(ReadWhole, AnythingButOneWholeNumberIsAFailure) {
 
 // Decimal points are "." whatever the user's regional settings say.
 TEST(ReadNumbers, IgnoreTheUserLocale) {
-    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    bool switched = false;
-    for (const char* name : commaLocales) {
-        if (std::setlocale(LC_ALL, name)) {
-            switched = true;
-            break;
-        }
+    double leading = 0, leadingComma = 0, whole = 0;
+    {
+        const test_support::CommaLocale comma;
+        ASSERT_TRUE(comma.active()) << "no locale with a decimal comma installed";
+        leading = readLeading("2.5");
+        leadingComma = readLeading("2,5");
+        whole = readWhole("2.5");
     }
-    if (!switched) GTEST_SKIP() << "no locale with a decimal comma installed";
-    const double leading = readLeading("2.5");
-    const double leadingComma = readLeading("2,5");
-    const double whole = readWhole("2.5");
-    std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(leading, 2.5);
     EXPECT_EQ(leadingComma, 2.0);
     EXPECT_EQ(whole, 2.5);
