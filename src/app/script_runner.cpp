@@ -65,12 +65,12 @@ int ScriptRunner::run(const QStringList& lines) {
 void ScriptRunner::perform(const QString& verb, const QString& args) {
     using Action = void (ScriptRunner::*)(const QString&);
     static const std::pair<const char*, Action> verbs[] = {
-        {"set", &ScriptRunner::set},        {"click", &ScriptRunner::click},
-        {"choose", &ScriptRunner::choose},  {"focus", &ScriptRunner::focus},
-        {"hover", &ScriptRunner::hover},    {"tab", &ScriptRunner::tab},
-        {"close", &ScriptRunner::close},    {"print", &ScriptRunner::print},
-        {"cell", &ScriptRunner::cell},      {"windows", &ScriptRunner::listWindows},
-        {"file", &ScriptRunner::file},      {"cancel", &ScriptRunner::cancel},
+        {"set", &ScriptRunner::set},       {"click", &ScriptRunner::click},
+        {"choose", &ScriptRunner::choose}, {"focus", &ScriptRunner::focus},
+        {"hover", &ScriptRunner::hover},   {"tab", &ScriptRunner::tab},
+        {"close", &ScriptRunner::close},   {"print", &ScriptRunner::print},
+        {"cell", &ScriptRunner::cell},     {"windows", &ScriptRunner::listWindows},
+        {"file", &ScriptRunner::file},     {"cancel", &ScriptRunner::cancel},
         {"grab", &ScriptRunner::grab},
     };
     for (const auto& [name, action] : verbs)

@@ -80,6 +80,11 @@ class Calculator {
     // Adds a group and connects its buttons.
     void add(Group group);
 
+    // Plain-text reports, created or appended after the three-line separator block.
+    static Reports textReports() {
+        return {textReportFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()};
+    }
+
   private:
     void compute(const Group& g);
     void writeReport(const Group& g);
