@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -71,7 +72,7 @@ void ScriptRunner::perform(const QString& verb, const QString& args) {
         {"close", &ScriptRunner::close},   {"print", &ScriptRunner::print},
         {"cell", &ScriptRunner::cell},     {"windows", &ScriptRunner::listWindows},
         {"file", &ScriptRunner::file},     {"cancel", &ScriptRunner::cancel},
-        {"grab", &ScriptRunner::grab},
+        {"grab", &ScriptRunner::grab},     {"key", &ScriptRunner::key},
     };
     for (const auto& [name, action] : verbs)
         if (verb == QLatin1String(name)) return (this->*action)(args);
@@ -180,6 +181,17 @@ void ScriptRunner::hover(const QString& address) {
     QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
+}
+
+void ScriptRunner::key(const QString& args) {
+    const auto [address, name] = splitFirst(args);
+    auto* widget = qobject_cast<QWidget*>(usableControl(address));
+    if (!widget) throw ScriptError((address + " takes no keys").toStdString());
+    if (name != QLatin1String("Enter")) throw ScriptError(("unknown key " + name).toStdString());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
 }
 
 void ScriptRunner::tab(const QString& args) {

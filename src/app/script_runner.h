@@ -42,6 +42,7 @@ class ScriptRunner {
     void focus(const QString& address);
     void hover(const QString& address);
     void tab(const QString& args);
+    void key(const QString& args);
     void print(const QString& target);
     void printTable(const QTableWidget* table);
     void cell(const QString& args);

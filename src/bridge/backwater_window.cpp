@@ -54,7 +54,7 @@ BackwaterWindow::BackwaterWindow(Windows& windows)
         const auto q = numberOf(values["Q"]);
         return q ? report::Value(formatDouble(*q)) : report::Value();
     };
-    const auto leading = [](const char* name, const QLineEdit* field) {
+    const auto leading = [](const char* name, QLineEdit* field) {
         return inputKept(name, field, Reading::Leading);
     };
 

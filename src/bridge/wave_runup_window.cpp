@@ -30,7 +30,7 @@ WaveRunupWindow::WaveRunupWindow(Windows& windows)
                           {form_->Text3, "注释：计算频率的波浪爬高"},
                       });
 
-    const auto leading = [](const char* name, const QLineEdit* field) {
+    const auto leading = [](const char* name, QLineEdit* field) {
         return inputLocal(name, field, Reading::Leading);
     };
     const auto kept = [this](const char* name) { return calculator_.kept(name); };

@@ -37,7 +37,7 @@ LeveeScourWindow::LeveeScourWindow(Windows& windows)
             {form_->Text21, "注释：水流的局部冲刷流速"},
         });
 
-    const auto captured = [](const char* name, const QLineEdit* field) {
+    const auto captured = [](const char* name, QLineEdit* field) {
         return inputKept(name, field, Reading::Captured);
     };
     const auto& kept = [this](const char* name) { return calculator_.kept(name); };

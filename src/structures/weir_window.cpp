@@ -78,6 +78,8 @@ WeirWindow::WeirWindow(Windows& windows)
 
     connect(form_->Combo1, &QComboBox::activated, this, &WeirWindow::chooseFormula);
     connect(form_->Command1, &QPushButton::clicked, this, &WeirWindow::calculate);
+    for (QLineEdit* field : fields_) // Enter in a field computes
+        connect(field, &QLineEdit::returnPressed, this, &WeirWindow::calculate);
     connect(form_->Command3, &QPushButton::clicked, this, [this] { backTo(names::mainMenu); });
     connect(form_->Command4, &QPushButton::clicked, this, &WeirWindow::quit);
 }

@@ -30,19 +30,14 @@ TEST(Calculation, AFailingStepKeepsAndShowsNothingAndEarlierStepsStay) {
         int failing;
         std::vector<std::string> shown; // in the order shown
     } cases[] = {
-        {-1, {"a", "b", "c", "d"}},
-        {0, {}},
-        {1, {"a"}},
-        {2, {"a", "b"}},
-        {3, {"a", "b", "c"}},
+        {-1, {"a", "b", "c", "d"}}, {0, {}}, {1, {"a"}}, {2, {"a", "b"}}, {3, {"a", "b", "c"}},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.failing);
         WorkingValues kept{{"x"}, {"a", 0.0}, {"b", 0.0}, {"c", std::string("old")}, {"d", 0.0f}};
         std::vector<std::string> shown;
-        Calculation c(kept, [&](std::string_view name, const report::Value&) {
-            shown.emplace_back(name);
-        });
+        Calculation c(
+            kept, [&](std::string_view name, const report::Value&) { shown.emplace_back(name); });
         c.input("x", 1.0, true);
         if (t.failing < 0)
             fourSteps(c, t.failing);

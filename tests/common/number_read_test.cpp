@@ -133,6 +133,38 @@ TEST(ReadLeading, ValueBeyondDoubleRangeIsAFailure) {
     }
 }
 
+TEST(ReadLeading, TellsWhetherTheNumberTookTheWholeText) {
+    const struct {
+        const char* text;
+        double value;
+        bool whole;
+    } cases[] = {
+        {"12.5", 12.5, true},
+        {" 1 000 ", 1000, true},
+        {"", 0, true},
+        {"-.5", -0.5, true},
+        {"2.5E-3", 0.0025, true},
+        {"1.", 1, true},
+        {"&H1F", 31, true},
+        {"&o17", 15, true},
+        {"1,000", 1, false},
+        {"10abc", 10, false},
+        {"12.5 m", 12.5, false},
+        {"abc", 0, false},
+        {"1e", 1, false},
+        {"1e+", 1, false},
+        {"&H", 0, false},
+        {"&X1", 0, false},
+        {"1.2.3", 1.2, false},
+        {"\xef\xbc\x91\xef\xbc\x90", 0, false}, // full-width digits １０
+    };
+    for (const auto& c : cases) {
+        const LeadingRead r = readLeadingPart(c.text);
+        EXPECT_EQ(r.value, c.value) << c.text;
+        EXPECT_EQ(r.whole, c.whole) << c.text;
+    }
+}
+
 TEST(ReadWhole, AcceptsOneNumberWithBlanksAround) {
     const ReadCase cases[] = {
         {"12.5", 12.5}, {"  12.5\t", 12.5}, {"-3", -3},     {"+.5", 0.5},        {"5.", 5},
