@@ -80,6 +80,10 @@ class Calculator {
     // Adds a group and connects its buttons.
     void add(Group group);
 
+    // Asks for a file and writes a report of `layout`: for a report button that is not a
+    // group's, because what it prints depends on a state of the window (a chosen mode).
+    void writeReport(const report::Layout& layout);
+
   private:
     void compute(const Group& g);
     void writeReport(const Group& g);
