@@ -130,58 +130,51 @@ void Section::addPerimeter(double z, float zs, int k, double& s) {
     s = s + dChi + dChi2_[k];
 }
 
-// Areas by parts: left floodplain 1 … kt, main channel kt+1 … kc, right floodplain
-// kc+1 … N. The partial segment beyond the right bank point belongs to the right
-// floodplain. The end places copy the end points, so the ends add no area.
+// The sums of a quantity beside each point over the three parts: left floodplain 1 … kt,
+// main channel kt+1 … kc, right floodplain kc+1 … N. `partial` holds each point's part of
+// the next segment: the part beyond the right bank point belongs to the right floodplain.
+Section::Parts Section::byParts(double z, float zs, AddBeside add,
+                                const std::vector<float>& partial) {
+    const auto sum = [&](int first, int last) {
+        double s = 0;
+        for (int k = first; k <= last; ++k)
+            (this->*add)(z, zs, k, s);
+        return s;
+    };
+    const int kt = banks_.kt, kc = banks_.kc;
+    Parts p;
+    p.left = sum(1, kt);
+    p.channel = sum(kt + 1, kc) - partial[kc];
+    p.right = sum(kc + 1, n_) + partial[kc];
+    return p;
+}
+
+// Areas by parts. The end places copy the end points, so the ends add no area.
 void Section::areas(double z, float zs, Flow& f) {
     x_[0] = x_[1];
     y_[0] = y_[1];
     x_[n_ + 1] = x_[n_];
     y_[n_ + 1] = y_[n_];
     walls_ = false;
-    const int kt = banks_.kt, kc = banks_.kc;
-    double s = 0;
-    for (int k = 1; k <= kt; ++k)
-        addArea(z, zs, k, s);
-    const double left = s;
-    s = 0;
-    for (int k = kt + 1; k <= kc; ++k)
-        addArea(z, zs, k, s);
-    const double channel = s - dA2_[kc];
-    s = 0;
-    for (int k = kc + 1; k <= n_; ++k)
-        addArea(z, zs, k, s);
-    const double right = s + dA2_[kc];
-    f.a = left + channel + right;
-    f.at = left + right;
-    f.ac = channel;
+    const Parts p = byParts(z, zs, &Section::addArea, dA2_);
+    f.a = p.left + p.channel + p.right;
+    f.at = p.left + p.right;
+    f.ac = p.channel;
 }
 
-// Perimeters by the same parts. The end places stand for the water level, so a level
-// above an end point adds the wall from that point up to the water.
+// Perimeters by parts. The end places stand for the water level, so a level above an end
+// point adds the wall from that point up to the water.
 void Section::perimeters(double z, float zs, Flow& f) {
     x_[0] = x_[1];
     x_[n_ + 1] = x_[n_];
     y_[0] = zs;
     y_[n_ + 1] = zs;
     walls_ = true;
-    const int kt = banks_.kt, kc = banks_.kc;
-    double s = 0;
-    for (int k = 1; k <= kt; ++k)
-        addPerimeter(z, zs, k, s);
-    const double left = s;
-    s = 0;
-    for (int k = kt + 1; k <= kc; ++k)
-        addPerimeter(z, zs, k, s);
-    const double channel = s - dChi2_[kc];
-    s = 0;
-    for (int k = kc + 1; k <= n_; ++k)
-        addPerimeter(z, zs, k, s);
-    const double right = s + dChi2_[kc];
-    const float floodplain = toSingle(left + right);
-    f.chi = left + channel + right;
+    const Parts p = byParts(z, zs, &Section::addPerimeter, dChi2_);
+    const float floodplain = toSingle(p.left + p.right);
+    f.chi = p.left + p.channel + p.right;
     f.chit = floodplain;
-    f.chic = channel;
+    f.chic = p.channel;
 }
 
 // Water-surface width from the first to the last waterline crossing, with the ends of the

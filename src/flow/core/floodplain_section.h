@@ -121,6 +121,11 @@ class Section {
     bool atOrBelow(double z, int k) const; // Z ≤ Y(k)
     void addArea(double z, float zs, int k, double& s);
     void addPerimeter(double z, float zs, int k, double& s);
+    struct Parts {
+        double left = 0, channel = 0, right = 0;
+    };
+    using AddBeside = void (Section::*)(double z, float zs, int k, double& s);
+    Parts byParts(double z, float zs, AddBeside add, const std::vector<float>& partial);
     void areas(double z, float zs, Flow& f);
     void perimeters(double z, float zs, Flow& f);
     float surfaceWidth(double z, float zs) const;
