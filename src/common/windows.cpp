@@ -21,6 +21,13 @@ bool Windows::has(const QString& name) const {
     return factories_.find(name) != factories_.end();
 }
 
+QStringList Windows::names() const {
+    QStringList all;
+    for (const auto& [name, factory] : factories_)
+        all << name;
+    return all;
+}
+
 QWidget* Windows::find(const QString& name) const {
     for (QWidget* w : created_)
         if (w->objectName() == name) return w;

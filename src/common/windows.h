@@ -4,6 +4,7 @@
 // the program ends.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +31,8 @@ class Windows : public QObject {
     }
     // Whether a window of that name is known.
     bool has(const QString& name) const;
+    // The names of all known windows.
+    QStringList names() const;
 
     // Shows the window, creating it first when needed; returns it. A name no window is
     // known by is a programming error: std::logic_error.
