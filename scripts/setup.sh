@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(build-essential cmake ninja-build pkg-config googletest libgtest-dev
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-          fonts-wqy-zenhei fonts-arphic-ukai fontconfig qt6-translations-l10n
+          fonts-wqy-zenhei fonts-arphic-ukai fontconfig qt6-translations-l10n desktop-file-utils
           bc time locales)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
