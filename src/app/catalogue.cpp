@@ -8,6 +8,7 @@
 #include "common/window_names.h"
 #include "common/windows.h"
 #include "flow/trapezoid_window.h"
+#include "scour/highway_scour_window.h"
 #include "scour/levee_scour_window.h"
 #include "scour/scour_chooser_window.h"
 #include "structures/weir_window.h"
@@ -29,6 +30,7 @@ void addAllWindows(Windows& windows) {
     windows.add(names::weir, make<WeirWindow>());
     windows.add(names::trapezoid, make<TrapezoidWindow>());
     windows.add(names::scourChooser, make<ScourChooserWindow>());
+    windows.add(names::highwayScour, make<HighwayScourWindow>());
     windows.add(names::leveeScour, make<LeveeScourWindow>());
     windows.add(names::allowableVelocity, make<AllowableVelocityWindow>());
     windows.add(names::bridgeWave, make<BridgeWaveWindow>());

@@ -1,10 +1,12 @@
-// The reference-table viewers in script mode, before the calculators that open them.
+// The reference-table viewers in script mode, for the tables whose calculators this build
+// does not have yet (the tables that Form12 shows are tested through Form12's buttons in
+// tests/scripts).
 //
 //   viewers_smoke SCRIPT.qs     runs a golden script and compares its output with
 //                               SCRIPT.out, its exit status with SCRIPT.rc (0 when missing)
 //                               and its "script line" messages with SCRIPT.err. A stand-in
 //                               calculator `Opener` is shown first; its buttons open the
-//                               tables as the scour and wave windows do
+//                               tables as the railway scour and wave windows do
 //                               (`click Opener.tableG` shows 表G, page 1).
 //   viewers_smoke --pages [DIR] draws every page at its size, checks that its content fits
 //                               and that the window has its client size, and writes
@@ -34,16 +36,14 @@ using namespace qelvan;
 namespace {
 
 // Stands in for the calculators: a window whose closing ends the program, with one button
-// per table, as "Vh1值选取", "B1、Kξ值选取", "μ值选取" and "取值" will be.
+// per table, as the railway window's "Vh1值选取" and "B1、Kξ值选取" and the run-up window's
+// "取值" will be.
 class Opener : public Window {
   public:
     explicit Opener(Windows& windows) : Window(windows, Closing::EndsProgram) {
         const std::pair<const char*, ReferenceTable> buttons[] = {
             {"tableF", ReferenceTable::RailwayNonScourVelocity},
             {"tableG", ReferenceTable::RailwayPierShape},
-            {"table7311", ReferenceTable::PierContraction},
-            {"table7313", ReferenceTable::HighwayNonScourVelocity},
-            {"tableB", ReferenceTable::HighwayPierShape},
             {"tableKA", ReferenceTable::SlopeRoughness},
         };
         int top = 8;

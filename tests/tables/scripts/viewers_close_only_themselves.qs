@@ -1,20 +1,17 @@
 # Several viewers open at once; closing one through its title bar leaves the others, the
 # calculator and the program running, and the table can be shown again. Closing the
 # calculator ends the program.
-click Opener.table7311
-click Opener.tableB
-click Form15.Command2
+click Opener.tableG
+click Form8.Command2
 click Opener.tableKA
 click Opener.tableF
-click Opener.table7313
 windows
-print Form13
-print Form14
+print Form9
 print Form7
 print KA
 close KA
 windows
-close Form16
+close Form9
 windows
 click Opener.tableKA
 windows

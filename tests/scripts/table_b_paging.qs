@@ -1,6 +1,8 @@
 # 表B: here Command2 is 上一页 and Command3 下一页 on the middle pages; the last page's
 # Command2 turns back.
-click Opener.tableB
+click Form1.Command4
+click Form5.Command4
+click Form12.Command7
 windows
 print Form15
 print Form15.Command2
