@@ -161,56 +161,47 @@ Inputs pierInputs(const char* hp, const char* b1, const char* kXi, const char* d
     return {{"Hp", hp}, {"B1", b1}, {"Kξ", kXi}, {"d", d}, {"v", v}};
 }
 
-struct PierCase {
-    const char *hp, *b1, *kXi, *d;
-    float v;
-    const char *v0, *v0Start, *kEta, *n, *h;
-};
-
-void expectPier(void (*formula)(Calculation&), const PierCase& c) {
-    SCOPED_TRACE(std::string(c.d) + " " + std::to_string(c.v));
-    Window w;
-    ASSERT_TRUE(w.run(formula, pierInputs(c.hp, c.b1, c.kXi, c.d, c.v)));
-    EXPECT_EQ(w.text("V0"), c.v0);
-    EXPECT_EQ(w.text("V0'"), c.v0Start);
-    EXPECT_EQ(w.text("Kη"), c.kEta);
-    EXPECT_EQ(w.text("n"), c.n);
-    EXPECT_EQ(w.text("H"), c.h);
-    EXPECT_EQ(w.shown, (std::vector<std::string>{"V0", "V0'", "Kη", "n", "H"}));
-}
-
-TEST(HighwayPier651, BothBranches) {
-    const PierCase cases[] = {
-        // d = 1: Kη = 0.8 (1 + 1) = 1.6; V0 = 0.0246 · 3^0.14 · √(332 + 13) = 0.5329,
+TEST(HighwayPierLocalScour, BothFormulasBothBranches) {
+    struct Case {
+        void (*formula)(Calculation&);
+        const char *hp, *b1, *kXi, *d;
+        float v;
+        const char *v0, *v0Start, *kEta, *n, *h;
+    };
+    const Case cases[] = {
+        // 65-1, d = 1: Kη = 0.8 (1 + 1) = 1.6; V0 = 0.0246 · 3^0.14 · √(332 + 13) = 0.5329,
         // V0' = 0.462 (1/1.5)^0.06 V0 = 0.2403. Live bed (v = 1.2 > V0): n = 0.8163,
         // H = 1.6 · 1.5^0.6 · 0.2926 · (0.9597 / 0.2926)^n = 1.5746
-        {"3", "1.5", "1", "1", 1.2f, "0.53", "0.24", "1.600", "0.816", "1.57"},
+        {pier651, "3", "1.5", "1", "1", 1.2f, "0.53", "0.24", "1.600", "0.816", "1.57"},
         // clear water: H = K (0.3 − 0.2403) = 0.1219; n is shown all the same
-        {"3", "1.5", "1", "1", 0.3f, "0.53", "0.24", "1.600", "1.154", "0.12"},
-        {"4", "2", "0.98", "2", 1.5f, "0.70", "0.32", "1.307", "0.806", "1.83"},
-        {"4", "2", "0.98", "2", 0.5f, "0.70", "0.32", "1.307", "1.102", "0.34"},
+        {pier651, "3", "1.5", "1", "1", 0.3f, "0.53", "0.24", "1.600", "1.154", "0.12"},
+        {pier651, "4", "2", "0.98", "2", 1.5f, "0.70", "0.32", "1.307", "0.806", "1.83"},
+        {pier651, "4", "2", "0.98", "2", 0.5f, "0.70", "0.32", "1.307", "1.102", "0.34"},
         // v below V0': a negative depth, not limited
-        {"3", "1.5", "1", "1", 0.1f, "0.53", "0.24", "1.600", "1.519", "-0.29"},
-    };
-    for (const PierCase& c : cases)
-        expectPier(pier651, c);
-}
-
-TEST(HighwayPier652, BothBranches) {
-    const PierCase cases[] = {
-        // d = 1: V0 = 0.28 √1.7 = 0.3651, V0' = 0.12 · 1.5^0.55 = 0.1500,
+        {pier651, "3", "1.5", "1", "1", 0.1f, "0.53", "0.24", "1.600", "1.519", "-0.29"},
+        // 65-2, d = 1: V0 = 0.28 √1.7 = 0.3651, V0' = 0.12 · 1.5^0.55 = 0.1500,
         // Kη = 0.0023 + 0.375 = 0.3773; lg d = 0 so n = (V0/v)^0.23
-        {"3", "1.5", "1", "1", 1.2f, "0.37", "0.15", "0.377", "0.761", "1.27"},
-        {"3", "1.5", "1", "1", 0.3f, "0.37", "0.15", "0.377", "1.046", "0.23"},
+        {pier652, "3", "1.5", "1", "1", 1.2f, "0.37", "0.15", "0.377", "0.761", "1.27"},
+        {pier652, "3", "1.5", "1", "1", 0.3f, "0.37", "0.15", "0.377", "1.046", "0.23"},
         // d = 10: the exponent of n is 0.23 + 0.19 = 0.42, n = (0.9159/0.3)^0.42 = 1.598
-        {"3", "1.5", "1", "10", 0.3f, "0.92", "0.44", "0.652", "1.598", "-0.15"},
-        {"3", "1.5", "1", "10", 1.5f, "0.92", "0.44", "0.652", "0.813", "1.11"},
-        {"4", "2", "0.98", "2", 0.1f, "0.46", "0.20", "0.443", "1.550", "-0.17"},
+        {pier652, "3", "1.5", "1", "10", 0.3f, "0.92", "0.44", "0.652", "1.598", "-0.15"},
+        {pier652, "3", "1.5", "1", "10", 1.5f, "0.92", "0.44", "0.652", "0.813", "1.11"},
+        {pier652, "4", "2", "0.98", "2", 0.1f, "0.46", "0.20", "0.443", "1.550", "-0.17"},
         // B1 = 0 is no divisor here: K = 0 and so is H
-        {"3", "0", "1", "1", 1.2f, "0.37", "0.15", "0.377", "0.761", "0.00"},
+        {pier652, "3", "0", "1", "1", 1.2f, "0.37", "0.15", "0.377", "0.761", "0.00"},
     };
-    for (const PierCase& c : cases)
-        expectPier(pier652, c);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.formula == pier651 ? "65-1 " : "65-2 ") + c.d + " " +
+                     std::to_string(c.v));
+        Window w;
+        ASSERT_TRUE(w.run(c.formula, pierInputs(c.hp, c.b1, c.kXi, c.d, c.v)));
+        EXPECT_EQ(w.text("V0"), c.v0);
+        EXPECT_EQ(w.text("V0'"), c.v0Start);
+        EXPECT_EQ(w.text("Kη"), c.kEta);
+        EXPECT_EQ(w.text("n"), c.n);
+        EXPECT_EQ(w.text("H"), c.h);
+        EXPECT_EQ(w.shown, (std::vector<std::string>{"V0", "V0'", "Kη", "n", "H"}));
+    }
 }
 
 TEST(HighwayPierScour, ContinuousWhereTheBranchesMeet) {
