@@ -6,6 +6,7 @@
 #include "common/window_names.h"
 #include "common/windows.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,21 @@ QLabel* label(QWidget* parent, const std::string& name, const std::string& text,
     return l;
 }
 
+// A caption that does not fit its button even when wrapped is drawn in a smaller font,
+// down to 6 points: the frames' buttons are one row high.
+void fitCaption(QPushButton* b) {
+    const QRect area = b->rect().adjusted(2, 2, -2, -2);
+    QFont font = b->font();
+    const auto fits = [&] {
+        const QRect need = QFontMetrics(font).boundingRect(
+            area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, b->text());
+        return need.width() <= area.width() && need.height() <= area.height();
+    };
+    while (!fits() && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    b->setFont(font);
+}
+
 // A button in the graphical style, in its own colour.
 QPushButton* button(QWidget* parent, const std::string& name, const std::string& caption,
                     const Twips& where, const Rgb& c) {
@@ -86,6 +102,7 @@ QPushButton* button(QWidget* parent, const std::string& name, const std::string&
                        "border-color: rgb(64,64,64) rgb(255,255,255) rgb(255,255,255) "
                        "rgb(64,64,64); }")
             .arg(rgb));
+    fitCaption(b);
     return b;
 }
 
