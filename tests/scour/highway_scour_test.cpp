@@ -4,8 +4,7 @@
 #include "scour/core/bridge_scour.h"
 #include "scour/core/highway_scour.h"
 
-#include "common/core/calculation.h"
-#include "common/core/failure.h"
+#include "scour_run.h"
 
 #include <gtest/gtest.h>
 
@@ -16,30 +15,11 @@
 namespace qelvan::highway {
 namespace {
 
-using Inputs = std::vector<std::pair<std::string, report::Value>>;
+using scour::Inputs;
 
-// One window's working values and what its calculations showed, in order.
-struct Window {
-    WorkingValues values = workingValues();
-    std::vector<std::string> shown;
-
-    // Runs `formula` on `inputs` (kept, as the scour windows keep every input); returns
-    // whether it ran to its end.
-    bool run(void (*formula)(Calculation&), const Inputs& inputs) {
-        Calculation c(values, [this](std::string_view name, const report::Value&) {
-            shown.emplace_back(name);
-        });
-        for (const auto& [name, v] : inputs)
-            c.input(name, v, true);
-        try {
-            formula(c);
-            return true;
-        } catch (const CalcFailure&) {
-            return false;
-        }
-    }
-    std::string text(const char* name) const { return std::get<std::string>(values[name]); }
-    float single(const char* name) const { return std::get<float>(values[name]); }
+// Form12's working values.
+struct Window : scour::ScourRun {
+    Window() : ScourRun{workingValues(), {}} {}
 };
 
 Inputs channelInputs(std::string qc, std::string hmc, std::string bd, std::string hd, float mu) {

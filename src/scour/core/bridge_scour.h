@@ -12,6 +12,9 @@ namespace qelvan::scour {
 double power(double x, double y);
 double quotient(double a, double b);
 
+// The concentration coefficient A of single-width discharge is limited to this value.
+constexpr double concentrationLimit = 1.8;
+
 // The width-to-depth ratio of the channel at the bed-forming discharge, √Bd / Hd, held in
 // single precision; the concentration coefficient A of single-width discharge is r^0.15.
 float channelShapeRatio(double bd, double hd);

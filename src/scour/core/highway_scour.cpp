@@ -5,25 +5,20 @@
 #include "common/core/number_format.h"
 #include "common/core/number_read.h"
 #include "scour/core/bridge_scour.h"
+#include "scour/core/scour_steps.h"
 
 #include <cmath>
 #include <string>
 
 namespace qelvan::highway {
 
+using scour::concentrationLimit;
+using scour::inverse;
+using scour::keepTwoDecimals;
 using scour::power;
 using scour::quotient;
 
 namespace {
-
-// The concentration coefficient of single-width discharge is limited to this value.
-constexpr double concentrationLimit = 1.8;
-
-// Keeps a result as its two-decimal text and returns the number that text stands for,
-// which is what later steps compute with.
-double keepTwoDecimals(Calculation& c, std::string_view name, double x) {
-    return readWhole(c.keep(name, formatFixed(x, 2)));
-}
 
 // The approach velocity after general scour, kept as the window shows it: through its
 // two-decimal text, read back in single precision.
@@ -36,16 +31,8 @@ void keepScourDepth(Calculation& c, double hp, std::string_view depthBefore) {
     keepTwoDecimals(c, "H", checked(hp - c.number(depthBefore)));
 }
 
-// The inverse of the liquidity index, 1 / Il, in single precision.
-float inverse(float il) {
-    return toSingle(quotient(1, il));
-}
-
 void keepLocalScour(Calculation& c, const scour::LocalScour& s) {
-    c.keep("V0", formatFixed(s.v0, 2));
-    c.keep("V0'", formatFixed(s.v0Start, 2));
-    c.keep("Kη", formatFixed(s.kEta, 3));
-    c.keep("n", formatFixed(s.n, 3));
+    scour::keepLocalScourCoefficients(c, s);
     c.keep("H", formatFixed(s.h, 2));
 }
 
