@@ -10,6 +10,7 @@
 #include "flow/trapezoid_window.h"
 #include "scour/highway_scour_window.h"
 #include "scour/levee_scour_window.h"
+#include "scour/railway_scour_window.h"
 #include "scour/scour_chooser_window.h"
 #include "structures/weir_window.h"
 #include "tables/allowable_velocity_window.h"
@@ -30,6 +31,7 @@ void addAllWindows(Windows& windows) {
     windows.add(names::weir, make<WeirWindow>());
     windows.add(names::trapezoid, make<TrapezoidWindow>());
     windows.add(names::scourChooser, make<ScourChooserWindow>());
+    windows.add(names::railwayScour, make<RailwayScourWindow>());
     windows.add(names::highwayScour, make<HighwayScourWindow>());
     windows.add(names::leveeScour, make<LeveeScourWindow>());
     windows.add(names::allowableVelocity, make<AllowableVelocityWindow>());

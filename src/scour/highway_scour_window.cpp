@@ -114,37 +114,33 @@ FrameReport cohesiveFloodplainReport() {
              generalScourSection()}};
 }
 
-// The seven frames, left to right: object name, caption, left edge (twips), colours of
-// captions and inputs and of buttons, formula label; input rows, 计算, the formula, result
-// rows, 输出成果 and the report.
+// The seven frames, left to right: which frame, where and in which colours (captions and
+// inputs, buttons) with its formula label; input rows, formula, result rows and report.
 std::vector<Frame> frames() {
     // clang-format off
     return {
-        {"Frame1", "非黏性土河槽部分", 480, {255, 0, 0}, {255, 128, 128}, "64-1修正式",
-         channel641Inputs(), "Command1", highway::channel641, channel641Results(),
-         "Command2", channel641Report()},
-        {"Frame7", "非黏性土滩地部分", 2640, {128, 64, 0}, {255, 128, 0}, "",
-         floodplainInputs(), "Command4", highway::floodplain, floodplainResults(), "Command3",
-         floodplainReport()},
-        {"Frame8", "非黏性土局部冲刷", 4800, {128, 128, 0}, {192, 192, 0}, "65-1修正式",
+        {nonCohesiveChannel, {480, {255, 0, 0}, {255, 128, 128}, "64-1修正式"},
+         channel641Inputs(), highway::channel641, channel641Results(), channel641Report()},
+        {nonCohesiveFloodplain, {2640, {128, 64, 0}, {255, 128, 0}},
+         floodplainInputs(), highway::floodplain, floodplainResults(), floodplainReport()},
+        {nonCohesivePier, {4800, {128, 128, 0}, {192, 192, 0}, "65-1修正式"},
          localScourInputs("Text17", "Text18", "Text20", "Command7", "Text21", "Text22"),
-         "Command9", highway::pier651,
-         localScourResults("Text23", "Text24", "Text27", "Text28", "Text29"),
-         "Command10", localScourReport("公路规范非黏性桥墩局部冲刷65-1式")},
-        {"Frame5", "非黏性土局部冲刷", 6960, {0, 128, 0}, {128, 255, 128}, "65-2式",
+         highway::pier651, localScourResults("Text23", "Text24", "Text27", "Text28", "Text29"),
+         localScourReport("公路规范非黏性桥墩局部冲刷65-1式")},
+        {{"Frame5", "非黏性土局部冲刷", "Command21", "Command22"},
+         {6960, {0, 128, 0}, {128, 255, 128}, "65-2式"},
          localScourInputs("Text54", "Text55", "Text56", "Command20", "Text57", "Text58"),
-         "Command21", highway::pier652,
-         localScourResults("Text59", "Text60", "Text61", "Text62", "Text63"),
-         "Command22", localScourReport("公路规范非黏性桥墩局部冲刷65-2式")},
-        {"Frame2", "黏性土河槽部分", 9240, {0, 128, 128}, {192, 255, 255}, "",
-         cohesiveChannelInputs(), "Command12", highway::cohesiveChannel,
-         cohesiveChannelResults(), "Command11", cohesiveChannelReport()},
-        {"Frame3", "黏性土河滩部分", 11400, {0, 0, 255}, {128, 128, 255}, "",
-         cohesiveFloodplainInputs(), "Command14", highway::cohesiveFloodplain,
-         cohesiveFloodplainResults(), "Command15", cohesiveFloodplainReport()},
-        {"Frame4", "黏性土局部冲刷", 13560, {192, 0, 192}, {255, 128, 255}, "",
-         cohesivePierInputs(), "Command16", highway::cohesivePier, {cohesivePierResult()},
-         "Command13", cohesivePierReport("公路规范黏性土河床桥墩局部冲刷")},
+         highway::pier652, localScourResults("Text59", "Text60", "Text61", "Text62", "Text63"),
+         localScourReport("公路规范非黏性桥墩局部冲刷65-2式")},
+        {cohesiveChannel, {9240, {0, 128, 128}, {192, 255, 255}},
+         cohesiveChannelInputs(), highway::cohesiveChannel, cohesiveChannelResults(),
+         cohesiveChannelReport()},
+        {cohesiveFloodplain, {11400, {0, 0, 255}, {128, 128, 255}},
+         cohesiveFloodplainInputs(), highway::cohesiveFloodplain, cohesiveFloodplainResults(),
+         cohesiveFloodplainReport()},
+        {cohesivePier, {13560, {192, 0, 192}, {255, 128, 255}},
+         cohesivePierInputs(), highway::cohesivePier, {cohesivePierResult()},
+         cohesivePierReport("公路规范黏性土河床桥墩局部冲刷")},
     };
     // clang-format on
 }

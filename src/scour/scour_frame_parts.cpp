@@ -39,6 +39,13 @@ Rows pierRows(const char* hp, const char* b1, const char* kXi, const char* table
 
 } // namespace
 
+const FrameIdentity nonCohesiveChannel{"Frame1", "非黏性土河槽部分", "Command1", "Command2"};
+const FrameIdentity nonCohesiveFloodplain{"Frame7", "非黏性土滩地部分", "Command4", "Command3"};
+const FrameIdentity nonCohesivePier{"Frame8", "非黏性土局部冲刷", "Command9", "Command10"};
+const FrameIdentity cohesiveChannel{"Frame2", "黏性土河槽部分", "Command12", "Command11"};
+const FrameIdentity cohesiveFloodplain{"Frame3", "黏性土河滩部分", "Command14", "Command15"};
+const FrameIdentity cohesivePier{"Frame4", "黏性土局部冲刷", "Command16", "Command13"};
+
 const char* const ilHint = "注释：冲坑氛围内粘性土液性指数，适用范围0.16～1.19";
 const char* const vHint = "注释：一般冲刷后墩前行进流速";
 

@@ -11,6 +11,14 @@ using Rows = std::vector<std::variant<InputRow, ViewerRow>>;
 Rows operator+(Rows a, const Rows& b);
 std::vector<ReportItem> operator+(std::vector<ReportItem> a, const std::vector<ReportItem>& b);
 
+// The frames both windows have, by what they compute.
+extern const FrameIdentity nonCohesiveChannel;    // Frame1
+extern const FrameIdentity nonCohesiveFloodplain; // Frame7
+extern const FrameIdentity nonCohesivePier;       // Frame8, formula 65-1
+extern const FrameIdentity cohesiveChannel;       // Frame2
+extern const FrameIdentity cohesiveFloodplain;    // Frame3
+extern const FrameIdentity cohesivePier;          // Frame4
+
 extern const char* const ilHint; // liquidity index
 extern const char* const vHint;  // approach velocity after general scour
 

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <stdexcept>
 
 namespace qelvan::scour {
 
@@ -172,35 +173,41 @@ ScourWindow::ScourWindow(Windows& windows, const Layout& layout, WorkingValues v
 ScourWindow::~ScourWindow() = default;
 
 void ScourWindow::addFrame(const Frame& frame, int frameHeight, HintLine& hints) {
-    auto* box = new QGroupBox(qs(frame.caption), this);
-    place(box, frame.name, {frame.left, frameTop, frameWidth, frameHeight});
-    paint(box, frame.ink);
-    if (!frame.formulaLabel.empty())
-        paint(label(box, frame.name + "Formula", frame.formulaLabel, formulaLabel), frame.ink,
-              &windowGround);
+    auto* box = new QGroupBox(qs(frame.id.caption), this);
+    place(box, frame.id.name, {frame.style.left, frameTop, frameWidth, frameHeight});
+    paint(box, frame.style.ink);
+    if (!frame.style.formulaLabel.empty())
+        paint(label(box, frame.id.name + "Formula", frame.style.formulaLabel, formulaLabel),
+              frame.style.ink, &windowGround);
 
     Rows rows(box, hints);
     Group group;
     for (const auto& row : frame.inputs) {
         if (const auto* in = std::get_if<InputRow>(&row)) {
-            QLineEdit* edit = rows.box(in->box, frame.ink, nullptr);
+            QLineEdit* edit = rows.box(in->box, frame.style.ink, nullptr);
             edit->setText(qs(in->initial));
             group.inputs.push_back(inputKept(in->value, edit, in->reading));
+            if (in->showsKept) group.results.push_back({in->value, edit});
         } else {
             const auto& viewer = std::get<ViewerRow>(row);
-            connect(rows.button(viewer.button, viewer.caption, frame.buttons),
+            connect(rows.button(viewer.button, viewer.caption, frame.style.buttons),
                     &QPushButton::clicked, this,
                     [this, table = viewer.table] { showReferenceTable(this->windows(), table); });
         }
     }
-    group.compute = rows.button(frame.compute, "计算", frame.buttons);
+    for (const OtherField& other : frame.alsoReads) {
+        const auto* edit = findChild<QLineEdit*>(QString::fromStdString(other.field));
+        if (!edit) throw std::logic_error("no field " + other.field + " before " + frame.id.name);
+        group.inputs.push_back(inputKept(other.value, edit, other.reading));
+    }
+    group.compute = rows.button(frame.id.compute, "计算", frame.style.buttons);
     group.formula = frame.formula;
     for (const ResultRow& r : frame.results) {
         QLineEdit* edit = rows.box(r.box, resultInk, &scrollBarGrey);
         edit->setReadOnly(r.readOnly);
         group.results.push_back({r.value, edit, r.decimals});
     }
-    group.report = rows.button(frame.report, "输出成果", frame.buttons);
+    group.report = rows.button(frame.id.report, "输出成果", frame.style.buttons);
 
     group.layout.title = {frame.layout.title};
     for (const ReportSection& s : frame.layout.sections) {

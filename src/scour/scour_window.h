@@ -33,12 +33,22 @@ struct Box {
     int captionLeft = 120; // twips from the frame's left
 };
 
-// An input field, read into the working value `value` when 计算 runs.
+// An input field, read into the working value `value` when 计算 runs. With `showsKept`
+// the field also shows the value whenever the formula keeps it (a derived value written
+// back into its field).
 struct InputRow {
     std::string value;
     Reading reading;
     Box box;
     std::string initial = {};
+    bool showsKept = false;
+};
+
+// A field of another frame that a frame's 计算 reads after its own inputs.
+struct OtherField {
+    std::string value;
+    std::string field; // object name
+    Reading reading;
 };
 
 // A value-selection button that shows a reference table beside the window.
@@ -71,19 +81,31 @@ struct FrameReport {
     std::vector<ReportSection> sections;
 };
 
-struct Frame {
+// Which frame it is: its object name, caption and the object names of its 计算 and
+// 输出成果 buttons, the same in both windows for the frames they share.
+struct FrameIdentity {
     std::string name;    // Frame1 …
     std::string caption; // the frame's caption
-    int left = 0;        // twips
-    Rgb ink;             // captions and input texts
+    std::string compute;
+    std::string report;
+};
+
+// Where a frame stands and how it is coloured.
+struct FrameStyle {
+    int left = 0; // twips
+    Rgb ink;      // captions and input texts
     Rgb buttons;
     std::string formulaLabel = {}; // names the formula on a light green ground, if any
+};
+
+struct Frame {
+    FrameIdentity id;
+    FrameStyle style;
     std::vector<std::variant<InputRow, ViewerRow>> inputs; // top to bottom, read in order
-    std::string compute;                                   // the 计算 button's object name
     std::function<void(Calculation&)> formula;
     std::vector<ResultRow> results; // below 计算, top to bottom
-    std::string report;             // the 输出成果 button's object name
     FrameReport layout;
+    std::vector<OtherField> alsoReads = {};
 };
 
 // A rectangle in twips.

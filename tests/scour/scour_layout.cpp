@@ -3,7 +3,7 @@
 // frame, every caption fitting its control, the tab order frame by frame, and the hint of
 // every text box, including the read-only result boxes that a script cannot hover.
 //
-//   scour_layout WINDOW [PNG]   checks WINDOW (Form12); writes a picture twice the size
+//   scour_layout WINDOW [PNG]   checks WINDOW (Form12, Form6); writes a picture twice the size
 //                               to PNG when given, for a close look.
 #include "app/catalogue.h"
 #include "app/fonts.h"
@@ -64,6 +64,22 @@ const std::map<QString, Expected>& expectations() {
            {"Text36", "注释：一般冲刷后的最大水深"},
            {"Text37", "注释：粘性土河床河槽部分一般冲刷深度"},
            {"Text67", "注释：一般冲刷后墩前行进流速"},
+           {"Text43", "注释：一般冲刷后的最大水深"},
+           {"Text44", "注释：粘性土河滩部分一般冲刷深度"},
+           {"Text51", "注释：粘性土河床桥墩局部冲刷深度"}}}},
+        {QStringLiteral("Form6"),
+         {QSize(899, 534),
+          {"Frame1", "Frame7", "Frame8", "Frame2", "Frame3", "Frame4"},
+          {{"Text25", "注释：一般冲刷后的最大水深"},
+           {"Text19", "注释：非粘性土河槽一般冲刷深"},
+           {"Text26", "注释：一般冲刷后的最大水深"},
+           {"Text16", "注释：非粘性土滩地部分一般冲刷深度"},
+           {"Text23", "注释：河床泥沙起动流速"},
+           {"Text24", "注释：河床泥沙起冲流速"},
+           {"Text27", "注释：河床颗粒影响系数"},
+           {"Text28", "注释：指数"},
+           {"Text36", "注释：一般冲刷后的最大水深"},
+           {"Text37", "注释：粘性土河床河槽部分一般冲刷深度"},
            {"Text43", "注释：一般冲刷后的最大水深"},
            {"Text44", "注释：粘性土河滩部分一般冲刷深度"},
            {"Text51", "注释：粘性土河床桥墩局部冲刷深度"}}}},
@@ -194,7 +210,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     installFontFallbacks();
     if (argc < 2 || !expectations().count(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "usage: scour_layout Form12 [PNG]\n");
+        std::fprintf(stderr, "usage: scour_layout Form12|Form6 [PNG]\n");
         return 2;
     }
     const QString name = QString::fromLocal8Bit(argv[1]);

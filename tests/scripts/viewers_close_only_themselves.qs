@@ -1,19 +1,19 @@
 # Several viewers open at once; closing one through its title bar leaves the others, the
 # calculator and the program running, and the table can be shown again. Closing the
 # calculator ends the program.
-click Opener.tableG
+click Form1.Command4
+click Form5.Command1
+click Form6.Command7
 click Form8.Command2
-click Opener.tableKA
-click Opener.tableF
+click Form6.Command8
 windows
 print Form9
-print Form7
-print KA
-close KA
-windows
 close Form9
 windows
-click Opener.tableKA
+close Form7
 windows
-close Opener
+click Form6.Command8
+click Form6.Command17
+windows
+close Form6
 windows

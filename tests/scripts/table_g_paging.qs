@@ -1,6 +1,8 @@
 # 表G: 下一页 three times reaches the last page, 上一页 three times returns to the first;
 # each turn hides the page it leaves. 确定 hides the page and nothing else.
-click Opener.tableG
+click Form1.Command4
+click Form5.Command1
+click Form6.Command7
 windows
 print Form8
 print Form8.Command1
