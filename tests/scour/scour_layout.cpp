@@ -41,48 +41,47 @@ struct Expected {
     std::map<QString, QString> resultHints;
 };
 
+// The read-only result boxes that both windows have, with their hints.
+std::map<QString, QString> sharedResultHints() {
+    return {{"Text25", "注释：一般冲刷后的最大水深"},
+            {"Text19", "注释：非粘性土河槽一般冲刷深"},
+            {"Text26", "注释：一般冲刷后的最大水深"},
+            {"Text16", "注释：非粘性土滩地部分一般冲刷深度"},
+            {"Text23", "注释：河床泥沙起动流速"},
+            {"Text24", "注释：河床泥沙起冲流速"},
+            {"Text27", "注释：河床颗粒影响系数"},
+            {"Text28", "注释：指数"},
+            {"Text36", "注释：一般冲刷后的最大水深"},
+            {"Text37", "注释：粘性土河床河槽部分一般冲刷深度"},
+            {"Text43", "注释：一般冲刷后的最大水深"},
+            {"Text44", "注释：粘性土河滩部分一般冲刷深度"},
+            {"Text51", "注释：粘性土河床桥墩局部冲刷深度"}};
+}
+
+// Form12 has the approach velocities and the 65-2 frame besides.
+std::map<QString, QString> highwayResultHints() {
+    std::map<QString, QString> hints = sharedResultHints();
+    hints.insert({{"Text52", "注释：一般冲刷后墩前行进流速"},
+                  {"Text53", "注释：一般冲刷后墩前行进流速"},
+                  {"Text65", "注释：一般冲刷后墩前行进流速"},
+                  {"Text67", "注释：一般冲刷后墩前行进流速"},
+                  {"Text59", "注释：河床泥沙起动流速"},
+                  {"Text60", "注释：河床泥沙起冲流速"},
+                  {"Text61", "注释：河床颗粒影响系数"},
+                  {"Text62", "注释：指数"}});
+    return hints;
+}
+
 const std::map<QString, Expected>& expectations() {
     static const std::map<QString, Expected> e{
         {QStringLiteral("Form12"),
          {QSize(1054, 647),
           {"Frame1", "Frame7", "Frame8", "Frame5", "Frame2", "Frame3", "Frame4"},
-          {{"Text52", "注释：一般冲刷后墩前行进流速"},
-           {"Text25", "注释：一般冲刷后的最大水深"},
-           {"Text19", "注释：非粘性土河槽一般冲刷深"},
-           {"Text53", "注释：一般冲刷后墩前行进流速"},
-           {"Text26", "注释：一般冲刷后的最大水深"},
-           {"Text16", "注释：非粘性土滩地部分一般冲刷深度"},
-           {"Text23", "注释：河床泥沙起动流速"},
-           {"Text24", "注释：河床泥沙起冲流速"},
-           {"Text27", "注释：河床颗粒影响系数"},
-           {"Text28", "注释：指数"},
-           {"Text59", "注释：河床泥沙起动流速"},
-           {"Text60", "注释：河床泥沙起冲流速"},
-           {"Text61", "注释：河床颗粒影响系数"},
-           {"Text62", "注释：指数"},
-           {"Text65", "注释：一般冲刷后墩前行进流速"},
-           {"Text36", "注释：一般冲刷后的最大水深"},
-           {"Text37", "注释：粘性土河床河槽部分一般冲刷深度"},
-           {"Text67", "注释：一般冲刷后墩前行进流速"},
-           {"Text43", "注释：一般冲刷后的最大水深"},
-           {"Text44", "注释：粘性土河滩部分一般冲刷深度"},
-           {"Text51", "注释：粘性土河床桥墩局部冲刷深度"}}}},
+          highwayResultHints()}},
         {QStringLiteral("Form6"),
          {QSize(899, 534),
           {"Frame1", "Frame7", "Frame8", "Frame2", "Frame3", "Frame4"},
-          {{"Text25", "注释：一般冲刷后的最大水深"},
-           {"Text19", "注释：非粘性土河槽一般冲刷深"},
-           {"Text26", "注释：一般冲刷后的最大水深"},
-           {"Text16", "注释：非粘性土滩地部分一般冲刷深度"},
-           {"Text23", "注释：河床泥沙起动流速"},
-           {"Text24", "注释：河床泥沙起冲流速"},
-           {"Text27", "注释：河床颗粒影响系数"},
-           {"Text28", "注释：指数"},
-           {"Text36", "注释：一般冲刷后的最大水深"},
-           {"Text37", "注释：粘性土河床河槽部分一般冲刷深度"},
-           {"Text43", "注释：一般冲刷后的最大水深"},
-           {"Text44", "注释：粘性土河滩部分一般冲刷深度"},
-           {"Text51", "注释：粘性土河床桥墩局部冲刷深度"}}}},
+          sharedResultHints()}},
     };
     return e;
 }
