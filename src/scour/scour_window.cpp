@@ -108,9 +108,9 @@ QPushButton* button(QWidget* parent, const std::string& name, const std::string&
 }
 
 // The rows of a frame, top to bottom.
-class Rows {
+class FrameRows {
   public:
-    Rows(QGroupBox* frame, HintLine& hints) : frame_(frame), hints_(hints) {}
+    FrameRows(QGroupBox* frame, HintLine& hints) : frame_(frame), hints_(hints) {}
 
     // A caption, text box and unit on the next row; the box's hint goes to the hint line.
     QLineEdit* box(const Box& b, const Rgb& ink, const Rgb* ground) {
@@ -180,7 +180,7 @@ void ScourWindow::addFrame(const Frame& frame, int frameHeight, HintLine& hints)
         paint(label(box, frame.id.name + "Formula", frame.style.formulaLabel, formulaLabel),
               frame.style.ink, &windowGround);
 
-    Rows rows(box, hints);
+    FrameRows rows(box, hints);
     Group group;
     for (const auto& row : frame.inputs) {
         if (const auto* in = std::get_if<InputRow>(&row)) {
