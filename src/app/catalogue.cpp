@@ -10,7 +10,9 @@
 #include "flow/discharge_split_window.h"
 #include "flow/floodplain_section_window.h"
 #include "flow/trapezoid_window.h"
+#include "scour/highway_scour_window.h"
 #include "scour/levee_scour_window.h"
+#include "scour/railway_scour_window.h"
 #include "scour/scour_chooser_window.h"
 #include "structures/weir_window.h"
 #include "tables/allowable_velocity_window.h"
@@ -33,6 +35,8 @@ void addAllWindows(Windows& windows) {
     windows.add(names::floodplainSection, make<FloodplainSectionWindow>());
     windows.add(names::dischargeSplit, make<DischargeSplitWindow>());
     windows.add(names::scourChooser, make<ScourChooserWindow>());
+    windows.add(names::railwayScour, make<RailwayScourWindow>());
+    windows.add(names::highwayScour, make<HighwayScourWindow>());
     windows.add(names::leveeScour, make<LeveeScourWindow>());
     windows.add(names::allowableVelocity, make<AllowableVelocityWindow>());
     windows.add(names::bridgeWave, make<BridgeWaveWindow>());

@@ -5,6 +5,7 @@
 // pictures.
 #include "app/catalogue.h"
 #include "app/fonts.h"
+#include "app/offscreen.h"
 #include "app/script_interaction.h"
 #include "app/script_runner.h"
 #include "common/window_names.h"
@@ -31,7 +32,7 @@ QColor backgroundIn(const QImage& shot, const QLineEdit* field) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseOffscreenPlatform();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     installFontFallbacks();

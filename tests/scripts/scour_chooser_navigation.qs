@@ -1,5 +1,5 @@
-# The scour chooser: its captions, the levee calculator and back with its values kept,
-# the codes whose windows this build does not have, 返回 to the menu, and 退出
+# The scour chooser: its captions, the railway, highway and levee calculators and back
+# with their values kept, 返回 to the menu, and 退出
 click Form1.Command4
 windows
 print Form5
@@ -10,8 +10,20 @@ print Form5.Command2
 print Form5.Command3
 click Form5.Command1
 windows
+set Form6.Text1 500
+click Form6.Command6
+windows
+click Form5.Command1
+print Form6.Text1
+click Form6.Command6
 click Form5.Command4
 windows
+set Form12.Text1 1000
+click Form12.Command6
+windows
+click Form5.Command4
+print Form12.Text1
+click Form12.Command6
 click Form5.Command5
 windows
 set Form19.Text1 3

@@ -1,138 +1,26 @@
-// The reference-table viewers in script mode, before the calculators that open them.
+// The reference-table viewers drawn page by page: every page at its size, its content
+// fitting, the window at its client size. (How the calculators open the tables is tested by
+// the golden scripts in tests/scripts, through the real windows.)
 //
-//   viewers_smoke SCRIPT.qs     runs a golden script and compares its output with
-//                               SCRIPT.out, its exit status with SCRIPT.rc (0 when missing)
-//                               and its "script line" messages with SCRIPT.err. A stand-in
-//                               calculator `Opener` is shown first; its buttons open the
-//                               tables as the scour and wave windows do
-//                               (`click Opener.tableG` shows 表G, page 1).
-//   viewers_smoke --pages [DIR] draws every page at its size, checks that its content fits
-//                               and that the window has its client size, and writes
-//                               DIR/WINDOW.png when DIR is given.
+//   viewers_smoke --pages [DIR]  checks every page and writes DIR/WINDOW.png when DIR is
+//                                given.
 #include "app/catalogue.h"
 #include "app/fonts.h"
 #include "app/offscreen.h"
 #include "app/script_interaction.h"
-#include "app/script_runner.h"
-#include "common/window.h"
 #include "common/windows.h"
 #include "tables/core/reference_pages.h"
 #include "tables/reference_page_window.h"
-#include "tables/reference_tables.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 using namespace qelvan;
 
 namespace {
-
-// Stands in for the calculators: a window whose closing ends the program, with one button
-// per table, as "Vh1值选取", "B1、Kξ值选取", "μ值选取" and "取值" will be.
-class Opener : public Window {
-  public:
-    explicit Opener(Windows& windows) : Window(windows, Closing::EndsProgram) {
-        const std::pair<const char*, ReferenceTable> buttons[] = {
-            {"tableF", ReferenceTable::RailwayNonScourVelocity},
-            {"tableG", ReferenceTable::RailwayPierShape},
-            {"table7311", ReferenceTable::PierContraction},
-            {"table7313", ReferenceTable::HighwayNonScourVelocity},
-            {"tableB", ReferenceTable::HighwayPierShape},
-            {"tableKA", ReferenceTable::SlopeRoughness},
-        };
-        int top = 8;
-        for (const auto& [name, table] : buttons) {
-            auto* b = new QPushButton(QString::fromLatin1(name), this);
-            b->setObjectName(QString::fromLatin1(name));
-            b->setGeometry(8, top, 100, 24);
-            top += 28;
-            connect(b, &QPushButton::clicked, this,
-                    [this, table] { showReferenceTable(this->windows(), table); });
-        }
-        resize(116, top);
-        finishLayout();
-    }
-};
-
-QString readText(const QString& path, bool& ok) {
-    QFile f(path);
-    ok = f.open(QIODevice::ReadOnly);
-    return ok ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-QByteArray readAll(std::FILE* file) {
-    std::fflush(file);
-    std::rewind(file);
-    QByteArray bytes;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        bytes.append(buffer, qsizetype(n));
-    std::fclose(file);
-    return bytes;
-}
-
-int runScript(const QString& path) {
-    bool ok = false;
-    const QString script = readText(path, ok);
-    if (!ok) return std::fprintf(stderr, "cannot read %s\n", qPrintable(path)), 2;
-    QString expectedPath = path;
-    expectedPath.replace(QRegularExpression(QStringLiteral("\\.qs$")), QStringLiteral(".out"));
-    const QString expected = readText(expectedPath, ok);
-    if (!ok) return std::fprintf(stderr, "cannot read %s\n", qPrintable(expectedPath)), 2;
-
-    const QString base = expectedPath.chopped(4);
-    const QString expectedStatus = readText(base + QStringLiteral(".rc"), ok).trimmed();
-    const int wantStatus = ok ? expectedStatus.toInt() : 0;
-    const QString expectedErrors = readText(base + QStringLiteral(".err"), ok);
-    const bool checkErrors = ok;
-
-    // Standard error goes to a file while the script runs, for its "script line" messages.
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::fflush(stderr);
-    const int savedStderr = dup(2);
-    dup2(fileno(err), 2);
-    int status = 0;
-    {
-        ScriptInteraction io(out);
-        Windows windows(io);
-        addAllWindows(windows);
-        windows.add(QStringLiteral("Opener"), [](Windows& w) { return new Opener(w); });
-        windows.show(QStringLiteral("Opener"));
-        status = ScriptRunner(windows, io).run(script.split(QLatin1Char('\n')));
-    }
-    std::fflush(stderr);
-    dup2(savedStderr, 2);
-    close(savedStderr);
-    const QString printed = QString::fromUtf8(readAll(out));
-    QString errors;
-    for (const QString& line : QString::fromUtf8(readAll(err)).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("script line"))) errors += line + '\n';
-
-    int failures = 0;
-    if (status != wantStatus) {
-        std::fprintf(stderr, "exit status %d, expected %d\n", status, wantStatus);
-        ++failures;
-    }
-    if (printed != expected) {
-        std::fprintf(stderr, "output differs from %s\n--- expected\n%s--- printed\n%s",
-                     qPrintable(expectedPath), qPrintable(expected), qPrintable(printed));
-        ++failures;
-    }
-    if (checkErrors ? errors != expectedErrors : !errors.isEmpty()) {
-        std::fprintf(stderr, "script errors differ\n--- expected\n%s--- written\n%s",
-                     qPrintable(expectedErrors), qPrintable(errors));
-        ++failures;
-    }
-    return failures == 0 ? 0 : 1;
-}
 
 int drawPages(const QString& folder) {
     int failures = 0;
@@ -183,7 +71,6 @@ int main(int argc, char** argv) {
     installFontFallbacks();
     if (argc >= 2 && std::strcmp(argv[1], "--pages") == 0)
         return drawPages(argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString());
-    if (argc == 2) return runScript(QString::fromLocal8Bit(argv[1]));
-    std::fprintf(stderr, "usage: viewers_smoke SCRIPT.qs | --pages [DIR]\n");
+    std::fprintf(stderr, "usage: viewers_smoke --pages [DIR]\n");
     return 2;
 }

@@ -1,6 +1,0 @@
-# The last page of 表G has 确定 and 上一页 only.
-click Opener.tableG
-click Form8.Command2
-click Form9.Command2
-click Form10.Command2
-click Form11.Command2
