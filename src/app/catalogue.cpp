@@ -7,6 +7,8 @@
 #include "bridge/wave_runup_window.h"
 #include "common/window_names.h"
 #include "common/windows.h"
+#include "flow/natural_section_window.h"
+#include "flow/rating_window.h"
 #include "flow/trapezoid_window.h"
 #include "scour/levee_scour_window.h"
 #include "scour/scour_chooser_window.h"
@@ -28,6 +30,8 @@ void addAllWindows(Windows& windows) {
     windows.add(names::backwater, make<BackwaterWindow>());
     windows.add(names::weir, make<WeirWindow>());
     windows.add(names::trapezoid, make<TrapezoidWindow>());
+    windows.add(names::naturalSection, make<NaturalSectionWindow>());
+    windows.add(names::ratingTable, make<RatingWindow>());
     windows.add(names::scourChooser, make<ScourChooserWindow>());
     windows.add(names::leveeScour, make<LeveeScourWindow>());
     windows.add(names::allowableVelocity, make<AllowableVelocityWindow>());
