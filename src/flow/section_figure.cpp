@@ -24,6 +24,8 @@ namespace {
 // Pens and ticks of the figure, against the window's plot of about 400 pixels.
 constexpr double figureScale = 2.5;
 constexpr int figureFontPixels = 24;
+// Printed at 200 dots per inch the figure is 152 mm wide: a page's text width.
+constexpr int figureDpi = 200;
 
 void paintFigure(QPainter& painter, const SectionPicture& picture) {
     const QRectF whole(QPointF(0, 0), QSizeF(sectionFigureSize));
@@ -69,6 +71,7 @@ bool saveSectionFigure(const SectionPicture& picture, const QString& path) {
         svg.setOutputDevice(&buffer);
         svg.setSize(sectionFigureSize);
         svg.setViewBox(QRect(QPoint(0, 0), sectionFigureSize));
+        svg.setResolution(figureDpi);
         svg.setTitle(QStringLiteral("断面图"));
         QPainter painter;
         if (!painter.begin(&svg)) return false;
@@ -76,6 +79,8 @@ bool saveSectionFigure(const SectionPicture& picture, const QString& path) {
         painter.end();
     } else {
         QImage image(sectionFigureSize, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(figureDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(figureDpi / 0.0254));
         QPainter painter;
         if (!painter.begin(&image)) return false;
         paintFigure(painter, picture);
