@@ -27,14 +27,12 @@ const char* const formatNote[] = {
     "不适用于多主槽过水情况。",
 };
 
-const char* const sectionFilter =
-    "文本文件(.txt)|*.txt|数据文件(.dat)|*.dat|数据文件(.prn)|*.prn";
+const char* const sectionFilter = "文本文件(.txt)|*.txt|数据文件(.dat)|*.dat|数据文件(.prn)|*.prn";
 
 } // namespace
 
 NaturalSectionWindow::NaturalSectionWindow(Windows& windows)
-    : Window(windows, Closing::EndsProgram),
-      form_(std::make_unique<Ui::NaturalSectionWindow>()),
+    : Window(windows, Closing::EndsProgram), form_(std::make_unique<Ui::NaturalSectionWindow>()),
       calculator_(
           *this, natural::workingValues(),
           {textReportFilter, report::Discipline::CreateOrAppend, report::twoLineSeparator()}) {
@@ -79,8 +77,7 @@ NaturalSectionWindow::NaturalSectionWindow(Windows& windows)
 
     offerFigureSave(*this, form_->SavePicture, form_->Picture1);
     connect(form_->Command4, &QPushButton::clicked, this, &NaturalSectionWindow::openData);
-    connect(form_->Rating, &QPushButton::clicked, this,
-            &NaturalSectionWindow::showRatingTable);
+    connect(form_->Rating, &QPushButton::clicked, this, &NaturalSectionWindow::showRatingTable);
     connect(form_->Command2, &QPushButton::clicked, this, [this] { backTo(names::mainMenu); });
     connect(form_->Command1, &QPushButton::clicked, this, &NaturalSectionWindow::quit);
 }

@@ -9,8 +9,8 @@
 
 namespace qelvan {
 
-void paintAxes(QPainter& painter, const QRectF& area, const AxisSpan& span,
-               const QString& xTitle, const QString& yTitle, double scale) {
+void paintAxes(QPainter& painter, const QRectF& area, const AxisSpan& span, const QString& xTitle,
+               const QString& yTitle, double scale) {
     painter.save();
     const QFontMetricsF metrics(painter.font());
     const double tick = 6 * scale;
@@ -44,9 +44,9 @@ void paintAxes(QPainter& painter, const QRectF& area, const AxisSpan& span,
         const QString label = qs(t.label);
         const double w = metrics.horizontalAdvance(label);
         widest = std::max(widest, w);
-        painter.drawText(QPointF(area.left() - tick - gap - w,
-                                 y - metrics.height() / 2 + metrics.ascent()),
-                         label);
+        painter.drawText(
+            QPointF(area.left() - tick - gap - w, y - metrics.height() / 2 + metrics.ascent()),
+            label);
     }
     // Above the top tick's label, which stands half a line above the area.
     painter.drawText(QPointF(std::max(0.0, area.left() - tick - gap - widest),

@@ -16,7 +16,7 @@ struct AxisSpan {
 // Paints the axes round `area` (pixels) for the data span `span`. Pen widths and tick
 // lengths are multiplied by `scale`; labels use the painter's font and must find room
 // left of and below the area.
-void paintAxes(QPainter& painter, const QRectF& area, const AxisSpan& span,
-               const QString& xTitle, const QString& yTitle, double scale = 1);
+void paintAxes(QPainter& painter, const QRectF& area, const AxisSpan& span, const QString& xTitle,
+               const QString& yTitle, double scale = 1);
 
 } // namespace qelvan

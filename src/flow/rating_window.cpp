@@ -32,7 +32,9 @@ RatingWindow::RatingWindow(Windows& windows)
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns as wide as their headings, fixed once: sizing them to the contents would
+    // measure every cell of a table of up to 100 000 rows.
+    table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
 

@@ -62,8 +62,7 @@ bool clipToBox(QPointF& a, QPointF& b, const QRectF& box) {
 
 } // namespace
 
-void SectionPicture::draw(const std::vector<float>& x, const std::vector<float>& y,
-                          double level) {
+void SectionPicture::draw(const std::vector<float>& x, const std::vector<float>& y, double level) {
     marks_.clear();
     view_.reset();
     level_.reset();

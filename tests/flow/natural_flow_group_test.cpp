@@ -3,9 +3,8 @@
 #include "common/core/calculation.h"
 #include "common/core/failure.h"
 #include "flow/core/natural_section.h"
+#include "temp_folder.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -14,23 +13,13 @@ using namespace qelvan;
 
 namespace {
 
-const char* const riverFile = "6\r\n0,105\r\n10,101\r\n20,100\r\n30,100.5\r\n40,101.5\r\n50,106\r\n";
+const char* const riverFile =
+    "6\r\n0,105\r\n10,101\r\n20,100\r\n30,100.5\r\n40,101.5\r\n50,106\r\n";
 
 class NaturalFlowGroup : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "/qelvan-natural-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
     std::string file(const char* name, const std::string& bytes) const {
-        const std::string path = dir_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        return folder_.file(name, bytes);
     }
 
     // One press of 计算: the window reads Q, n and i (kept) and the path box, then runs
@@ -54,7 +43,8 @@ class NaturalFlowGroup : public testing::Test {
 
     std::string text(const char* name) const { return std::get<std::string>(values_[name]); }
 
-    std::string dir_;
+    testing_support::TempFolder folder_;
+    const std::string& dir_ = folder_.path();
     WorkingValues values_ = natural::workingValues();
     std::map<std::string, report::Value> shown_;
     natural::Drawing drawing_;
@@ -83,8 +73,7 @@ TEST_F(NaturalFlowGroup, WorkedSectionKeepsAndShowsItsResults) {
 TEST_F(NaturalFlowGroup, BedLevelShownToTwoDecimals) {
     // A bed at 12.345 (single precision 12.3450002…) is kept and shown as 12.35; the level
     // and depth follow from the unrounded bed.
-    const std::string path =
-        file("low.txt", "3\n0 14.345\n5 12.345\n10 14.345\n"); // a V, 2 m deep
+    const std::string path = file("low.txt", "3\n0 14.345\n5 12.345\n10 14.345\n"); // a V, 2 m deep
     ASSERT_TRUE(compute(1, 0.03f, 0.001, path));
     EXPECT_EQ(std::get<float>(values_["Zb"]), 12.35f);
     EXPECT_EQ(std::get<std::string>(shown_.at("结果")).substr(0, 20), "河底高程12.35m\r\n");

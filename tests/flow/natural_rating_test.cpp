@@ -2,9 +2,8 @@
 #include "common/core/failure.h"
 #include "flow/core/natural_rating.h"
 #include "flow/core/natural_section.h"
+#include "temp_folder.h"
 
-#include <cstdio>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -84,9 +83,9 @@ TEST(RatingTable, LevelsAsTheSearchComputesThem) {
     EXPECT_DOUBLE_EQ(rows[1].width, 15);
     EXPECT_NEAR(rows[1].discharge, 1.569699, 1e-6);
     EXPECT_NEAR(rows[1].velocity, 1.569699 / 3.751, 1e-6);
-    EXPECT_EQ(natural::ratingTexts(rows[1]), (std::vector<std::string>{"100.50", "1.57", "3.75",
-                                                                       "15.04", "15.00", "0.42",
-                                                                       "0.50"}));
+    EXPECT_EQ(
+        natural::ratingTexts(rows[1]),
+        (std::vector<std::string>{"100.50", "1.57", "3.75", "15.04", "15.00", "0.42", "0.50"}));
     // 101: A = 13.75 → 13.751, χ = 25.088, Qm = 9.72603
     EXPECT_DOUBLE_EQ(rows[2].area, 13.751);
     EXPECT_DOUBLE_EQ(rows[2].wetted, 25.088);
@@ -103,9 +102,9 @@ TEST(RatingTable, TheLevelWhereTheSearchStopsShowsItsNumbers) {
     EXPECT_DOUBLE_EQ(r.wetted, 25.222);
     EXPECT_NEAR(r.width, 25.13125, 1e-5);
     EXPECT_NEAR(r.discharge, 10.00068, 1e-5);
-    EXPECT_EQ(natural::ratingTexts(r), (std::vector<std::string>{"101.01", "10.00", "14.01",
-                                                                 "25.22", "25.13", "0.71",
-                                                                 "1.01"}));
+    EXPECT_EQ(
+        natural::ratingTexts(r),
+        (std::vector<std::string>{"101.01", "10.00", "14.01", "25.22", "25.13", "0.71", "1.01"}));
 }
 
 TEST(RatingTable, FailingArithmeticFails) {
@@ -114,9 +113,9 @@ TEST(RatingTable, FailingArithmeticFails) {
 }
 
 TEST(RatingGroup, KeepsItsInputsOnlyWithATable) {
-    const std::string path = testing::TempDir() + "/qelvan-rating-river.txt";
-    std::ofstream(path, std::ios::binary)
-        << "6\r\n0,105\r\n10,101\r\n20,100\r\n30,100.5\r\n40,101.5\r\n50,106\r\n";
+    const testing_support::TempFolder folder;
+    const std::string path = folder.file(
+        "river.txt", "6\r\n0,105\r\n10,101\r\n20,100\r\n30,100.5\r\n40,101.5\r\n50,106\r\n");
     WorkingValues values = natural::ratingValues();
     const auto run = [&](const std::string& file, double top, double step) {
         Calculation c(values, {});
@@ -139,7 +138,6 @@ TEST(RatingGroup, KeepsItsInputsOnlyWithATable) {
     EXPECT_EQ(std::get<double>(values["顶高程"]), 101.0);
     EXPECT_EQ(std::get<double>(values["步长"]), 0.5);
     EXPECT_EQ(std::get<std::string>(values[natural::sectionFile]), path);
-    std::remove(path.c_str());
 }
 
 TEST(RatingReport, CommaSeparatedWithTheSectionFileQuotedWhenNeeded) {
@@ -158,13 +156,14 @@ TEST(RatingReport, CommaSeparatedWithTheSectionFileQuotedWhenNeeded) {
             all += p.utf8;
         all += "\n";
     }
-    EXPECT_EQ(all, "水位流量关系\n"
-                   "断面数据,\"D:\\河道\\a,\"\"b\"\".txt\"\n"
-                   "糙率,纵坡,河底高程（m）,最高水位（m）,水位步长（m）\n"
-                   " 0.03 , 0.001 , 100 , 101 , 0.5 \n"
-                   "水位（m）,流量（m3/s）,过流面积（m2）,湿周（m）,水面宽（m）,流速（m/s）,水深（m）\n"
-                   "100.00,0.00,0.00,0.00,0.00,0.00,0.00\n"
-                   "100.50,1.57,3.75,15.04,15.00,0.42,0.50\n"
-                   "101.00,9.73,13.75,25.09,25.00,0.71,1.00\n");
+    EXPECT_EQ(all,
+              "水位流量关系\n"
+              "断面数据,\"D:\\河道\\a,\"\"b\"\".txt\"\n"
+              "糙率,纵坡,河底高程（m）,最高水位（m）,水位步长（m）\n"
+              " 0.03 , 0.001 , 100 , 101 , 0.5 \n"
+              "水位（m）,流量（m3/s）,过流面积（m2）,湿周（m）,水面宽（m）,流速（m/s）,水深（m）\n"
+              "100.00,0.00,0.00,0.00,0.00,0.00,0.00\n"
+              "100.50,1.57,3.75,15.04,15.00,0.42,0.50\n"
+              "101.00,9.73,13.75,25.09,25.00,0.71,1.00\n");
     EXPECT_EQ(r.separatorBlock(), report::threeLineSeparator());
 }

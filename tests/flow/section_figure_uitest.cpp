@@ -14,7 +14,7 @@ using namespace qelvan;
 namespace {
 
 // The worked river section with the level its computation gives.
-void drawRiver(SectionPicture& p) {
+template <class Picture> void drawRiver(Picture& p) {
     p.draw({0, 10, 20, 30, 40, 50}, {105, 101, 100, 100.5f, 101.5f, 106}, 101.01);
 }
 
@@ -30,6 +30,14 @@ bool isDark(QRgb c) {
     return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
 }
 
+// The worked section saved as a figure in `dir` under `name`; empty when it failed.
+QString savedRiver(const QTemporaryDir& dir, const char* name) {
+    SectionPicture picture;
+    drawRiver(picture);
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    return saveSectionFigure(picture, path) ? path : QString();
+}
+
 int count(const QImage& image, bool (*test)(QRgb)) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -41,11 +49,9 @@ int count(const QImage& image, bool (*test)(QRgb)) {
 } // namespace
 
 TEST(SectionFigure, PngHasItsSizeTheWaterLineAndAxes) {
-    SectionPicture picture;
-    drawRiver(picture);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("plot.png"));
-    ASSERT_TRUE(saveSectionFigure(picture, path));
+    const QString path = savedRiver(dir, "plot.png");
+    ASSERT_FALSE(path.isEmpty());
 
     QImage image(path);
     ASSERT_FALSE(image.isNull());
@@ -68,11 +74,9 @@ TEST(SectionFigure, PngHasItsSizeTheWaterLineAndAxes) {
 }
 
 TEST(SectionFigure, SvgHasItsViewBoxAndTexts) {
-    SectionPicture picture;
-    drawRiver(picture);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("plot.SVG"));
-    ASSERT_TRUE(saveSectionFigure(picture, path));
+    const QString path = savedRiver(dir, "plot.SVG"); // the ending in either case
+    ASSERT_FALSE(path.isEmpty());
 
     QSvgRenderer svg(path);
     ASSERT_TRUE(svg.isValid());
@@ -87,20 +91,18 @@ TEST(SectionFigure, SvgHasItsViewBoxAndTexts) {
 }
 
 TEST(SectionFigure, AFileThatCannotBeWrittenIsLeftAsItWas) {
-    SectionPicture picture;
-    drawRiver(picture);
     QTemporaryDir dir;
-    EXPECT_FALSE(saveSectionFigure(picture, dir.filePath(QStringLiteral("missing/plot.png"))));
-    EXPECT_FALSE(saveSectionFigure(picture, dir.path())); // a folder
+    EXPECT_TRUE(savedRiver(dir, "missing/plot.png").isEmpty());
+    EXPECT_TRUE(savedRiver(dir, "").isEmpty()); // the folder itself
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("missing"))).exists());
 
     // an existing figure is replaced whole
-    const QString path = dir.filePath(QStringLiteral("plot.png"));
-    QFile old(path);
+    QFile old(dir.filePath(QStringLiteral("plot.png")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(100000, 'x'));
     old.close();
-    ASSERT_TRUE(saveSectionFigure(picture, path));
+    const QString path = savedRiver(dir, "plot.png");
+    ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(QImage(path).size(), sectionFigureSize);
 }
 
@@ -109,7 +111,7 @@ TEST(SectionPlot, TheWindowsPlotHasNoAxes) {
     // more: no black axes or labels.
     SectionPlot plot;
     plot.resize(401, 281);
-    plot.draw({0, 10, 20, 30, 40, 50}, {105, 101, 100, 100.5f, 101.5f, 106}, 101.01);
+    drawRiver(plot);
     const QImage image = plot.grab().toImage();
     EXPECT_EQ(count(image, isDark), 0);
     EXPECT_GT(count(image, isRed), 50);

@@ -48,8 +48,7 @@ std::vector<RatingRow> ratingTable(const section::SectionData& s, float n, doubl
     for (long k = 1; k < levels; ++k) {
         // Each depth from its index, so that no error accumulates down a long table.
         const Step at = levelAt(walk, n, i, zb, checked(k * step));
-        rows.push_back({at.z, at.qm, at.area, at.wetted, at.width, checked(at.qm / at.area),
-                        at.h});
+        rows.push_back({at.z, at.qm, at.area, at.wetted, at.width, checked(at.qm / at.area), at.h});
     }
     return rows;
 }
@@ -85,7 +84,7 @@ std::vector<std::string> ratingTexts(const RatingRow& r) {
 }
 
 std::vector<std::string> ratingHeadings() {
-    return {"水位（m）",     "流量（m3/s）", "过流面积（m2）", "湿周（m）",
+    return {"水位（m）",   "流量（m3/s）", "过流面积（m2）", "湿周（m）",
             "水面宽（m）", "流速（m/s）",  "水深（m）"};
 }
 
