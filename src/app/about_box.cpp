@@ -10,10 +10,7 @@
 
 namespace qelvan {
 
-AboutBox::AboutBox(Windows& windows)
-    : Window(windows, Closing::ClosesSelf), form_(std::make_unique<Ui::AboutBox>()) {
-    form_->setupUi(this);
-    finishLayout();
+AboutBox::AboutBox(Windows& windows) : FormWindow(windows, Closing::ClosesSelf) {
 
     // The icon is drawn at the screen's pixel density so that it stays crisp.
     const qreal ratio = devicePixelRatioF();
@@ -28,8 +25,6 @@ AboutBox::AboutBox(Windows& windows)
     connect(form_->cmdOK, &QPushButton::clicked, this, &AboutBox::close);
     connect(form_->cmdSysInfo, &QPushButton::clicked, this, &AboutBox::startSysInfo);
 }
-
-AboutBox::~AboutBox() = default;
 
 QString findSystemInformationProgram() {
     for (const char* name : {"kinfocenter", "hardinfo2", "hardinfo", "gnome-system-monitor"}) {

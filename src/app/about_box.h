@@ -1,9 +1,7 @@
 #pragma once
 // frmAbout: names the package and its version, and offers the desktop's own
 // system-information program.
-#include "common/window.h"
-
-#include <memory>
+#include "common/form_window.h"
 
 namespace Ui {
 class AboutBox;
@@ -11,16 +9,13 @@ class AboutBox;
 
 namespace qelvan {
 
-class AboutBox : public Window {
+class AboutBox : public FormWindow<Ui::AboutBox> {
     Q_OBJECT
   public:
     explicit AboutBox(Windows& windows);
-    ~AboutBox() override;
 
   private:
     void startSysInfo();
-
-    std::unique_ptr<Ui::AboutBox> form_;
 };
 
 // The system-information program of this desktop, or an empty text when there is none.

@@ -3,6 +3,7 @@
 #include "app/fonts.h"
 #include "app/script_interaction.h"
 #include "app/script_runner.h"
+#include "app/translations.h"
 #include "common/interaction.h"
 #include "common/window_names.h"
 #include "common/windows.h"
@@ -11,8 +12,13 @@
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -28,19 +34,45 @@ bool readScript(const char* path, QStringList& lines) {
     return true;
 }
 
+// Script mode runs where no desktop session may have made a runtime folder; Qt wants one,
+// private to the user, and warns without it. This one is removed when the program ends.
+class RuntimeFolder {
+  public:
+    RuntimeFolder() {
+        const char* given = std::getenv("XDG_RUNTIME_DIR");
+        if (given && *given) return;
+        char pattern[] = "/tmp/qelvan-runtime-XXXXXX";
+        if (::mkdtemp(pattern)) {
+            path_ = pattern;
+            ::setenv("XDG_RUNTIME_DIR", pattern, 1);
+        }
+    }
+    ~RuntimeFolder() {
+        if (!path_.empty()) std::filesystem::remove_all(path_);
+    }
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+  private:
+    std::string path_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     const char* script = nullptr;
+    std::optional<RuntimeFolder> runtime;
     if (argc >= 3 && std::strcmp(argv[1], "--script") == 0) {
         script = argv[2];
         // Nothing is drawn on a screen in script mode.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        runtime.emplace();
     }
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(assets);
     app.setQuitOnLastWindowClosed(false);
     qelvan::installFontFallbacks();
+    qelvan::installChineseTranslations(app);
 
     if (script) {
         QStringList lines;

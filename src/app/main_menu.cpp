@@ -12,10 +12,7 @@
 
 namespace qelvan {
 
-MainMenu::MainMenu(Windows& windows)
-    : Window(windows, Closing::EndsProgram), form_(std::make_unique<Ui::MainMenu>()) {
-    form_->setupUi(this);
-    finishLayout();
+MainMenu::MainMenu(Windows& windows) : FormWindow(windows, Closing::EndsProgram) {
 
     const std::pair<QPushButton*, const char*> calculators[] = {
         {form_->Command1, names::backwater},      {form_->Command4, names::scourChooser},
@@ -33,8 +30,6 @@ MainMenu::MainMenu(Windows& windows)
     connect(form_->munh, &QAction::triggered, this, &MainMenu::openHelp);
     connect(form_->muna, &QAction::triggered, this, [this] { this->windows().show(names::about); });
 }
-
-MainMenu::~MainMenu() = default;
 
 void MainMenu::paintEvent(QPaintEvent* e) {
     // The landscape fills the client area below the menu bar.

@@ -1,8 +1,6 @@
 #pragma once
 // Form1: the main menu, the hub from which every calculator is opened.
-#include "common/window.h"
-
-#include <memory>
+#include "common/form_window.h"
 
 namespace Ui {
 class MainMenu;
@@ -10,19 +8,16 @@ class MainMenu;
 
 namespace qelvan {
 
-class MainMenu : public Window {
+class MainMenu : public FormWindow<Ui::MainMenu> {
     Q_OBJECT
   public:
     explicit MainMenu(Windows& windows);
-    ~MainMenu() override;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
 
   private:
     void openHelp();
-
-    std::unique_ptr<Ui::MainMenu> form_;
 };
 
 } // namespace qelvan

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <cstdio>
 
@@ -62,27 +64,34 @@ int ScriptRunner::run(const QStringList& lines) {
 }
 
 void ScriptRunner::perform(const QString& verb, const QString& args) {
-    if (verb == QLatin1String("set")) return set(args);
-    if (verb == QLatin1String("click")) return click(args);
-    if (verb == QLatin1String("choose")) return choose(args);
-    if (verb == QLatin1String("focus")) return focus(args);
-    if (verb == QLatin1String("hover")) return hover(args);
-    if (verb == QLatin1String("tab")) return tab(args);
-    if (verb == QLatin1String("print")) return print(args);
-    if (verb == QLatin1String("windows")) return listWindows();
-    if (verb == QLatin1String("grab")) return grab(args);
-    if (verb == QLatin1String("file")) {
-        if (args.isEmpty()) throw ScriptError("file needs a path");
-        return io_.prepareFileAnswer(args);
-    }
-    if (verb == QLatin1String("cancel")) return io_.prepareFileAnswer(std::nullopt);
-    if (verb == QLatin1String("close")) {
-        QWidget* w = window(args);
-        if (!w->isVisible()) throw ScriptError(("window " + args + " is hidden").toStdString());
-        w->close();
-        return;
-    }
+    using Action = void (ScriptRunner::*)(const QString&);
+    static const std::pair<const char*, Action> verbs[] = {
+        {"set", &ScriptRunner::set},       {"click", &ScriptRunner::click},
+        {"choose", &ScriptRunner::choose}, {"focus", &ScriptRunner::focus},
+        {"hover", &ScriptRunner::hover},   {"tab", &ScriptRunner::tab},
+        {"close", &ScriptRunner::close},   {"print", &ScriptRunner::print},
+        {"cell", &ScriptRunner::cell},     {"windows", &ScriptRunner::listWindows},
+        {"file", &ScriptRunner::file},     {"cancel", &ScriptRunner::cancel},
+        {"grab", &ScriptRunner::grab},     {"key", &ScriptRunner::key},
+    };
+    for (const auto& [name, action] : verbs)
+        if (verb == QLatin1String(name)) return (this->*action)(args);
     throw ScriptError(("unknown verb " + verb).toStdString());
+}
+
+void ScriptRunner::file(const QString& path) {
+    if (path.isEmpty()) throw ScriptError("file needs a path");
+    io_.prepareFileAnswer(path);
+}
+
+void ScriptRunner::cancel(const QString&) {
+    io_.prepareFileAnswer(std::nullopt);
+}
+
+void ScriptRunner::close(const QString& name) {
+    QWidget* w = window(name);
+    if (!w->isVisible()) throw ScriptError(("window " + name + " is hidden").toStdString());
+    w->close();
 }
 
 QWidget* ScriptRunner::window(const QString& name) const {
@@ -174,6 +183,17 @@ void ScriptRunner::hover(const QString& address) {
     QApplication::sendEvent(widget, &move);
 }
 
+void ScriptRunner::key(const QString& args) {
+    const auto [address, name] = splitFirst(args);
+    auto* widget = qobject_cast<QWidget*>(usableControl(address));
+    if (!widget) throw ScriptError((address + " takes no keys").toStdString());
+    if (name != QLatin1String("Enter")) throw ScriptError(("unknown key " + name).toStdString());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
 void ScriptRunner::tab(const QString& args) {
     const auto [address, number] = splitFirst(args);
     auto* tabs = qobject_cast<QTabWidget*>(usableControl(address));
@@ -200,10 +220,46 @@ void ScriptRunner::print(const QString& target) {
     if (auto* combo = qobject_cast<QComboBox*>(c)) return io_.printLine(combo->currentText());
     if (auto* tabs = qobject_cast<QTabWidget*>(c))
         return io_.printLine(tabs->tabText(tabs->currentIndex()));
+    if (auto* table = qobject_cast<QTableWidget*>(c)) return printTable(table);
     throw ScriptError((target + " has no text to print").toStdString());
 }
 
-void ScriptRunner::listWindows() {
+namespace {
+
+QString itemText(const QTableWidgetItem* item) {
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+void ScriptRunner::printTable(const QTableWidget* table) {
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c)
+        cells << itemText(table->horizontalHeaderItem(c));
+    QString out = cells.join(QLatin1Char('\t'));
+    for (int r = 0; r < table->rowCount(); ++r) {
+        cells.clear();
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << itemText(table->item(r, c));
+        out += QLatin1Char('\n') + cells.join(QLatin1Char('\t'));
+    }
+    io_.printLine(out);
+}
+
+void ScriptRunner::cell(const QString& args) {
+    const QStringList parts = args.split(QLatin1Char(' '));
+    if (parts.size() != 3) throw ScriptError("cell needs an address, a row and a column");
+    auto* table = qobject_cast<QTableWidget*>(control(parts[0]));
+    if (!table) throw ScriptError((parts[0] + " is not a table").toStdString());
+    bool rowOk = false, colOk = false;
+    const int row = parts[1].toInt(&rowOk), col = parts[2].toInt(&colOk);
+    if (!rowOk || !colOk || row < 0 || col < 0 || row >= table->rowCount() ||
+        col >= table->columnCount())
+        throw ScriptError((parts[0] + " has no cell " + parts[1] + ' ' + parts[2]).toStdString());
+    io_.printLine(itemText(table->item(row, col)));
+}
+
+void ScriptRunner::listWindows(const QString&) {
     QString line = QStringLiteral("windows:");
     for (QWidget* w : windows_.created())
         if (w->isVisible()) line += ' ' + w->objectName();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 class QObject;
+class QTableWidget;
 class QWidget;
 
 namespace qelvan {
@@ -27,6 +28,9 @@ class ScriptRunner {
     };
 
     void perform(const QString& verb, const QString& args);
+    void file(const QString& path);
+    void cancel(const QString& args);
+    void close(const QString& name);
     QWidget* window(const QString& name) const;
     QObject* control(const QString& address, QWidget** owner = nullptr) const;
     // The control a person could act on now: its window shown, itself shown and enabled.
@@ -38,8 +42,11 @@ class ScriptRunner {
     void focus(const QString& address);
     void hover(const QString& address);
     void tab(const QString& args);
+    void key(const QString& args);
     void print(const QString& target);
-    void listWindows();
+    void printTable(const QTableWidget* table);
+    void cell(const QString& args);
+    void listWindows(const QString& args);
     void grab(const QString& args);
 
     Windows& windows_;

@@ -17,30 +17,32 @@ const char* const backwaterReportFilter =
 } // namespace
 
 BackwaterWindow::BackwaterWindow(Windows& windows)
-    : Window(windows, Closing::EndsProgram), form_(std::make_unique<Ui::BackwaterWindow>()),
+    : FormWindow(windows, Closing::EndsProgram),
       calculator_(*this, backwater::workingValues(),
                   {QString::fromUtf8(backwaterReportFilter), report::Discipline::AlwaysAppend,
                    report::threeLineSeparator()}) {
-    form_->setupUi(this);
-    finishLayout();
 
     form_->Picture1->setText(codeFormulaPicture());
     form_->Image1->setText(headFormulaPicture());
 
-    auto* codeHints = new HintLine(form_->Label3, HintLine::On::MouseMoveAndFocus, this);
-    codeHints->add(form_->Text2, QStringLiteral("注释:洪水流量"));
-    codeHints->add(form_->Text3, QStringLiteral("注释:桥址处天然断面，洪水过流面积"));
-    codeHints->add(form_->Text5, QStringLiteral("注释:建桥后，桥下洪水过流面积"));
-    codeHints->add(form_->Text6, QStringLiteral("注释:河流与桥梁的法向交角，单位“°”"));
-    codeHints->add(form_->Text9, QStringLiteral("注释:河道纵坡，用小数表示"));
+    HintLine::install(form_->Label3, HintLine::On::MouseMoveAndFocus, this,
+                      {
+                          {form_->Text2, "注释:洪水流量"},
+                          {form_->Text3, "注释:桥址处天然断面，洪水过流面积"},
+                          {form_->Text5, "注释:建桥后，桥下洪水过流面积"},
+                          {form_->Text6, "注释:河流与桥梁的法向交角，单位“°”"},
+                          {form_->Text9, "注释:河道纵坡，用小数表示"},
+                      });
 
-    auto* headHints = new HintLine(form_->Label4, HintLine::On::MouseMove, this);
-    headHints->add(form_->Text7, QStringLiteral("注释:洪水流量"));
-    headHints->add(form_->Text8, QStringLiteral("注释:桥墩下游正常水深"));
-    headHints->add(form_->Text10, QStringLiteral("注释:无桥墩时的水面宽度"));
-    headHints->add(form_->Text11, QStringLiteral("注释:天然水面宽减去阻水桥墩厚"));
-    headHints->add(form_->Text13, QStringLiteral("注释:过水断面收缩系数，一般取0.85～0.95"));
-    headHints->add(form_->Text12, QStringLiteral("注释:河道纵坡，用小数表示"));
+    HintLine::install(form_->Label4, HintLine::On::MouseMove, this,
+                      {
+                          {form_->Text7, "注释:洪水流量"},
+                          {form_->Text8, "注释:桥墩下游正常水深"},
+                          {form_->Text10, "注释:无桥墩时的水面宽度"},
+                          {form_->Text11, "注释:天然水面宽减去阻水桥墩厚"},
+                          {form_->Text13, "注释:过水断面收缩系数，一般取0.85～0.95"},
+                          {form_->Text12, "注释:河道纵坡，用小数表示"},
+                      });
 
     const WorkingValues& values = calculator_.values();
     const auto kept = [&](const char* name) { return calculator_.kept(name); };
@@ -52,7 +54,7 @@ BackwaterWindow::BackwaterWindow(Windows& windows)
         const auto q = numberOf(values["Q"]);
         return q ? report::Value(formatDouble(*q)) : report::Value();
     };
-    const auto leading = [](const char* name, const QLineEdit* field) {
+    const auto leading = [](const char* name, QLineEdit* field) {
         return inputKept(name, field, Reading::Leading);
     };
 
@@ -109,7 +111,5 @@ BackwaterWindow::BackwaterWindow(Windows& windows)
     for (QPushButton* end : {form_->Command5, form_->Command3})
         connect(end, &QPushButton::clicked, this, &BackwaterWindow::quit);
 }
-
-BackwaterWindow::~BackwaterWindow() = default;
 
 } // namespace qelvan

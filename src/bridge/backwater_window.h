@@ -3,9 +3,7 @@
 // formula and the velocity-head difference). Both tabs share one set of working values
 // (flow, bed slope and backwater length are common to both) and one save dialog.
 #include "common/calculator.h"
-#include "common/window.h"
-
-#include <memory>
+#include "common/form_window.h"
 
 namespace Ui {
 class BackwaterWindow;
@@ -13,14 +11,12 @@ class BackwaterWindow;
 
 namespace qelvan {
 
-class BackwaterWindow : public Window {
+class BackwaterWindow : public FormWindow<Ui::BackwaterWindow> {
     Q_OBJECT
   public:
     explicit BackwaterWindow(Windows& windows);
-    ~BackwaterWindow() override;
 
   private:
-    std::unique_ptr<Ui::BackwaterWindow> form_;
     Calculator calculator_;
 };
 

@@ -8,22 +8,19 @@
 namespace qelvan {
 
 BridgeWaveWindow::BridgeWaveWindow(Windows& windows)
-    : Window(windows, Closing::EndsProgram, Placement::Centred),
-      form_(std::make_unique<Ui::BridgeWaveWindow>()),
-      calculator_(
-          *this, {},
-          {textReportFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()}) {
-    form_->setupUi(this);
-    finishLayout();
+    : FormWindow(windows, Closing::EndsProgram, Placement::Centred),
+      calculator_(*this, {}, Calculator::textReports()) {
     setBackground(240, 240, 240);
 
-    auto* hints = new HintLine(form_->Label121, HintLine::On::MouseMove, this);
-    hints->add(form_->Text4, QStringLiteral("注释：计算风速"));
-    hints->add(form_->Text5, QStringLiteral("注释：水域的平均水深"));
-    hints->add(form_->Text6, QStringLiteral("注释：浪程"));
-    hints->add(form_->Text3, QStringLiteral("注释：波浪的平均高度"));
-    hints->add(form_->Text1, QStringLiteral("注释：波列累计频率为1%的波浪高度"));
-    hints->add(form_->Text2, QStringLiteral("注释：桥下浪高，取1%频率浪高的2/3"));
+    HintLine::install(form_->Label121, HintLine::On::MouseMove, this,
+                      {
+                          {form_->Text4, "注释：计算风速"},
+                          {form_->Text5, "注释：水域的平均水深"},
+                          {form_->Text6, "注释：浪程"},
+                          {form_->Text3, "注释：波浪的平均高度"},
+                          {form_->Text1, "注释：波列累计频率为1%的波浪高度"},
+                          {form_->Text2, "注释：桥下浪高，取1%频率浪高的2/3"},
+                      });
 
     // The report prints the fields as they stand when it is written.
     calculator_.add({
@@ -49,13 +46,10 @@ BridgeWaveWindow::BridgeWaveWindow(Windows& windows)
     connect(form_->Command2, &QPushButton::clicked, this, &BridgeWaveWindow::quit);
 }
 
-BridgeWaveWindow::~BridgeWaveWindow() = default;
-
 void BridgeWaveWindow::back() {
     backTo(names::mainMenu);
-    for (QLineEdit* field :
-         {form_->Text4, form_->Text5, form_->Text6, form_->Text3, form_->Text1, form_->Text2})
-        field->clear();
+    clearFields(
+        {form_->Text4, form_->Text5, form_->Text6, form_->Text3, form_->Text1, form_->Text2});
 }
 
 } // namespace qelvan

@@ -1,9 +1,7 @@
 #pragma once
 // Form3: the wind-wave height to allow for under a bridge.
 #include "common/calculator.h"
-#include "common/window.h"
-
-#include <memory>
+#include "common/form_window.h"
 
 namespace Ui {
 class BridgeWaveWindow;
@@ -11,16 +9,14 @@ class BridgeWaveWindow;
 
 namespace qelvan {
 
-class BridgeWaveWindow : public Window {
+class BridgeWaveWindow : public FormWindow<Ui::BridgeWaveWindow> {
     Q_OBJECT
   public:
     explicit BridgeWaveWindow(Windows& windows);
-    ~BridgeWaveWindow() override;
 
   private:
     void back();
 
-    std::unique_ptr<Ui::BridgeWaveWindow> form_;
     Calculator calculator_;
 };
 

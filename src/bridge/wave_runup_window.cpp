@@ -12,28 +12,25 @@
 namespace qelvan {
 
 WaveRunupWindow::WaveRunupWindow(Windows& windows)
-    : Window(windows, Closing::EndsProgram, Placement::Centred),
-      form_(std::make_unique<Ui::WaveRunupWindow>()),
-      calculator_(
-          *this, wave_runup::workingValues(),
-          {textReportFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()}) {
-    form_->setupUi(this);
-    finishLayout();
+    : FormWindow(windows, Closing::EndsProgram, Placement::Centred),
+      calculator_(*this, wave_runup::workingValues(), Calculator::textReports()) {
     setBackground(240, 240, 240);
 
-    auto* hints = new HintLine(form_->Label3__3, HintLine::On::MouseMove, this);
-    hints->add(form_->Text4, QStringLiteral("注释：风速"));
-    hints->add(form_->Text5, QStringLiteral("注释：水域的平均水深"));
-    hints->add(form_->Text6, QStringLiteral("注释：风区长度"));
-    hints->add(form_->Text7, QStringLiteral("注释：风向与垂直于堤轴线的法线的夹角"));
-    hints->add(form_->Text8, QStringLiteral("注释：提防斜坡破率"));
-    hints->add(form_->Text9, QStringLiteral("注释：斜坡糙率及渗透性系数K△"));
-    hints->add(form_->Check1, QStringLiteral("注释：提防允许越浪则选中对勾，否则为不允许越浪计算"));
-    hints->add(form_->Text1, QStringLiteral("注释：堤前波浪的波长"));
-    hints->add(form_->Text2, QStringLiteral("注释：计算点的风壅水面高度"));
-    hints->add(form_->Text3, QStringLiteral("注释：计算频率的波浪爬高"));
+    HintLine::install(form_->Label3__3, HintLine::On::MouseMove, this,
+                      {
+                          {form_->Text4, "注释：风速"},
+                          {form_->Text5, "注释：水域的平均水深"},
+                          {form_->Text6, "注释：风区长度"},
+                          {form_->Text7, "注释：风向与垂直于堤轴线的法线的夹角"},
+                          {form_->Text8, "注释：提防斜坡破率"},
+                          {form_->Text9, "注释：斜坡糙率及渗透性系数K△"},
+                          {form_->Check1, "注释：提防允许越浪则选中对勾，否则为不允许越浪计算"},
+                          {form_->Text1, "注释：堤前波浪的波长"},
+                          {form_->Text2, "注释：计算点的风壅水面高度"},
+                          {form_->Text3, "注释：计算频率的波浪爬高"},
+                      });
 
-    const auto leading = [](const char* name, const QLineEdit* field) {
+    const auto leading = [](const char* name, QLineEdit* field) {
         return inputLocal(name, field, Reading::Leading);
     };
     const auto kept = [this](const char* name) { return calculator_.kept(name); };
@@ -79,7 +76,5 @@ WaveRunupWindow::WaveRunupWindow(Windows& windows)
     connect(form_->Command3, &QPushButton::clicked, this, [this] { backTo(names::mainMenu); });
     connect(form_->Command2, &QPushButton::clicked, this, &WaveRunupWindow::quit);
 }
-
-WaveRunupWindow::~WaveRunupWindow() = default;
 
 } // namespace qelvan

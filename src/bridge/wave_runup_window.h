@@ -2,9 +2,7 @@
 // 浪高: wind waves against a levee slope — wave height, period and length, wind setup and
 // the run-up on the slope.
 #include "common/calculator.h"
-#include "common/window.h"
-
-#include <memory>
+#include "common/form_window.h"
 
 namespace Ui {
 class WaveRunupWindow;
@@ -12,14 +10,12 @@ class WaveRunupWindow;
 
 namespace qelvan {
 
-class WaveRunupWindow : public Window {
+class WaveRunupWindow : public FormWindow<Ui::WaveRunupWindow> {
     Q_OBJECT
   public:
     explicit WaveRunupWindow(Windows& windows);
-    ~WaveRunupWindow() override;
 
   private:
-    std::unique_ptr<Ui::WaveRunupWindow> form_;
     Calculator calculator_;
 };
 

@@ -2,7 +2,9 @@
 
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
+#include "common/core/number_read.h"
 #include "common/field.h"
+#include "common/input_mark.h"
 #include "common/interaction.h"
 #include "common/window.h"
 
@@ -14,12 +16,26 @@ namespace qelvan {
 
 namespace {
 
-std::function<report::Value()> reader(const QLineEdit* field, Reading rule) {
+// The leading-number rule; a field read only in part is marked with what was read.
+report::Value leadingValue(QLineEdit* field, bool single) {
+    const LeadingRead r = readLeadingPart(fieldText(field));
+    report::Value v;
+    if (single)
+        v = toSingle(r.value);
+    else
+        v = r.value;
+    if (!r.whole)
+        markPartialRead(field,
+                        qs(single ? formatSingle(std::get<float>(v)) : formatDouble(r.value)));
+    return v;
+}
+
+std::function<report::Value()> reader(QLineEdit* field, Reading rule) {
     switch (rule) {
     case Reading::Leading:
-        return [field] { return report::Value(readLeading(field)); };
+        return [field] { return leadingValue(field, false); };
     case Reading::LeadingSingle:
-        return [field] { return report::Value(toSingle(readLeading(field))); };
+        return [field] { return leadingValue(field, true); };
     case Reading::Whole:
         return [field] { return report::Value(readWhole(field)); };
     case Reading::WholeSingle:
@@ -49,12 +65,12 @@ void setShown(QWidget* field, const QString& text) {
 
 } // namespace
 
-Input inputKept(std::string name, const QLineEdit* field, Reading rule) {
-    return Input{std::move(name), reader(field, rule), true};
+Input inputKept(std::string name, QLineEdit* field, Reading rule) {
+    return Input{std::move(name), reader(field, rule), true, field};
 }
 
-Input inputLocal(std::string name, const QLineEdit* field, Reading rule) {
-    return Input{std::move(name), reader(field, rule), false};
+Input inputLocal(std::string name, QLineEdit* field, Reading rule) {
+    return Input{std::move(name), reader(field, rule), false, field};
 }
 
 Input inputChoice(std::string name, std::vector<const QAbstractButton*> options) {
@@ -81,6 +97,11 @@ Calculator::~Calculator() = default;
 void Calculator::add(Group group) {
     const Group& g = *groups_.emplace_back(std::make_unique<Group>(std::move(group)));
     QObject::connect(g.compute, &QAbstractButton::clicked, &window_, [this, &g] { compute(g); });
+    // Enter in an input field computes its own group.
+    for (const Input& in : g.inputs)
+        if (in.field)
+            QObject::connect(in.field, &QLineEdit::returnPressed, &window_,
+                             [this, &g] { compute(g); });
     if (g.report)
         QObject::connect(g.report, &QAbstractButton::clicked, &window_,
                          [this, &g] { writeReport(g); });

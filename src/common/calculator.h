@@ -32,13 +32,15 @@ enum class Reading {
 struct Input {
     std::string name;                    // the value's name in the formula
     std::function<report::Value()> read; // throws CalcFailure when the text cannot be read
-    bool kept = true;                    // kept among the working values, or for one run
+    bool kept = true;                    // kept among the window's working values
+    QLineEdit* field = nullptr;          // the field read, if any: Enter in it computes
 };
 
-// An input field read by `rule`; its value kept under `name`.
-Input inputKept(std::string name, const QLineEdit* field, Reading rule);
+// An input field read by `rule`; its value kept under `name`. A field the leading-number
+// rule reads only in part is marked (common/input_mark.h).
+Input inputKept(std::string name, QLineEdit* field, Reading rule);
 // An input field read by `rule` for the computation only.
-Input inputLocal(std::string name, const QLineEdit* field, Reading rule);
+Input inputLocal(std::string name, QLineEdit* field, Reading rule);
 // The option buttons of one choice, for the computation only: the number of the checked
 // one, counted from 1, or 0 when none is checked.
 Input inputChoice(std::string name, std::vector<const QAbstractButton*> options);
@@ -79,6 +81,11 @@ class Calculator {
 
     // Adds a group and connects its buttons.
     void add(Group group);
+
+    // Plain-text reports, created or appended after the three-line separator block.
+    static Reports textReports() {
+        return {textReportFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()};
+    }
 
   private:
     void compute(const Group& g);

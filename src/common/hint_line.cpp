@@ -16,6 +16,11 @@ void HintLine::add(QWidget* field, const QString& note) {
     field->installEventFilter(this);
 }
 
+void HintLine::add(std::initializer_list<std::pair<QWidget*, const char*>> notes) {
+    for (const auto& [field, note] : notes)
+        add(field, QString::fromUtf8(note));
+}
+
 bool HintLine::eventFilter(QObject* watched, QEvent* event) {
     const bool wanted = event->type() == QEvent::MouseMove ||
                         (on_ == On::MouseMoveAndFocus && event->type() == QEvent::FocusIn);

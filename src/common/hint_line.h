@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 class QLabel;
 class QWidget;
@@ -17,6 +19,14 @@ class HintLine : public QObject {
     HintLine(QLabel* line, On on, QObject* parent);
 
     void add(QWidget* field, const QString& note);
+    // The fields and their notes, as the window's table lists them.
+    void add(std::initializer_list<std::pair<QWidget*, const char*>> notes);
+
+    // A hint line over `line` for the listed fields, owned by `parent`.
+    static void install(QLabel* line, On on, QObject* parent,
+                        std::initializer_list<std::pair<QWidget*, const char*>> notes) {
+        (new HintLine(line, on, parent))->add(notes);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -43,23 +43,11 @@ void DesktopInteraction::message(QWidget* owner, const QString& title, const QSt
     QMessageBox box(owner);
     box.setWindowTitle(title);
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    switch (icon) {
-    case MessageIcon::None:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    case MessageIcon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case MessageIcon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case MessageIcon::Warning:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MessageIcon::Critical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    }
+    // In the order of MessageIcon.
+    static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                              QMessageBox::Question, QMessageBox::Warning,
+                                              QMessageBox::Critical};
+    box.setIcon(icons[static_cast<int>(icon)]);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }

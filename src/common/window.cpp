@@ -5,6 +5,7 @@
 #include "common/windows.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
@@ -61,6 +62,13 @@ void Window::showCommonError() {
 
 void Window::backTo(const char* to) {
     windows_.switchTo(this, QString::fromUtf8(to));
+}
+
+void Window::clearFields(std::initializer_list<QWidget*> fields) {
+    for (QWidget* f : fields) {
+        if (auto* line = qobject_cast<QLineEdit*>(f)) line->clear();
+        if (auto* box = qobject_cast<QPlainTextEdit*>(f)) box->clear();
+    }
 }
 
 void Window::quit() {

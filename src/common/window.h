@@ -3,6 +3,7 @@
 // on load, the common error box around compute actions, and what closing it does.
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 class QPlainTextEdit;
 
@@ -47,6 +48,8 @@ class Window : public QWidget {
 
     // 返回: hides this window and shows `to` (a name of common/window_names.h).
     void backTo(const char* to);
+    // Empties text boxes and result boxes (as some windows' 返回 does).
+    static void clearFields(std::initializer_list<QWidget*> fields);
     // 退出: ends the program.
     void quit();
 

@@ -32,12 +32,10 @@ const char* const sectionFilter = "文本文件(.txt)|*.txt|数据文件(.dat)|*
 } // namespace
 
 NaturalSectionWindow::NaturalSectionWindow(Windows& windows)
-    : Window(windows, Closing::EndsProgram), form_(std::make_unique<Ui::NaturalSectionWindow>()),
+    : FormWindow(windows, Closing::EndsProgram),
       calculator_(
           *this, natural::workingValues(),
           {textReportFilter, report::Discipline::CreateOrAppend, report::twoLineSeparator()}) {
-    form_->setupUi(this);
-    finishLayout();
     setBackground(192, 255, 192);
     prepareResultBox(form_->Text2);
     // Seven result lines in the box's laid-out height: the fallback fonts of 宋体 space
@@ -81,8 +79,6 @@ NaturalSectionWindow::NaturalSectionWindow(Windows& windows)
     connect(form_->Command2, &QPushButton::clicked, this, [this] { backTo(names::mainMenu); });
     connect(form_->Command1, &QPushButton::clicked, this, &NaturalSectionWindow::quit);
 }
-
-NaturalSectionWindow::~NaturalSectionWindow() = default;
 
 void NaturalSectionWindow::openData() {
     // The file is only named here; every 计算 reads it again.

@@ -2,9 +2,7 @@
 // jyl: uniform flow in a surveyed natural cross-section, with the section plot, its report,
 // the plot saved as a figure and the rating table of the section.
 #include "common/calculator.h"
-#include "common/window.h"
-
-#include <memory>
+#include "common/form_window.h"
 
 namespace Ui {
 class NaturalSectionWindow;
@@ -12,17 +10,15 @@ class NaturalSectionWindow;
 
 namespace qelvan {
 
-class NaturalSectionWindow : public Window {
+class NaturalSectionWindow : public FormWindow<Ui::NaturalSectionWindow> {
     Q_OBJECT
   public:
     explicit NaturalSectionWindow(Windows& windows);
-    ~NaturalSectionWindow() override;
 
   private:
     void openData();
     void showRatingTable();
 
-    std::unique_ptr<Ui::NaturalSectionWindow> form_;
     Calculator calculator_;
 };
 

@@ -14,12 +14,10 @@ const char* const csvFilter = "数据文档(*.csv)|*.csv|文本文档(*.txt)|*.t
 }
 
 RatingWindow::RatingWindow(Windows& windows)
-    : Window(windows, Closing::ClosesSelf), form_(std::make_unique<Ui::RatingWindow>()),
+    : FormWindow(windows, Closing::ClosesSelf),
       calculator_(*this, natural::ratingValues(),
                   {csvFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()}),
       csv_(ui(), this, csvFilter, report::Discipline::CreateOrAppend) {
-    form_->setupUi(this);
-    finishLayout();
     setBackground(192, 255, 192);
     form_->Text5->setReadOnly(true);
 
@@ -59,8 +57,6 @@ RatingWindow::RatingWindow(Windows& windows)
     connect(form_->Command3, &QPushButton::clicked, this,
             [this] { backTo(names::naturalSection); });
 }
-
-RatingWindow::~RatingWindow() = default;
 
 void RatingWindow::takeSection(const QString& path, const QString& n, const QString& i) {
     form_->Text5->setPlainText(path);

@@ -8,12 +8,8 @@
 namespace qelvan {
 
 TrapezoidWindow::TrapezoidWindow(Windows& windows)
-    : Window(windows, Closing::EndsProgram), form_(std::make_unique<Ui::TrapezoidWindow>()),
-      calculator_(
-          *this, trapezoid::workingValues(),
-          {textReportFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()}) {
-    form_->setupUi(this);
-    finishLayout();
+    : FormWindow(windows, Closing::EndsProgram),
+      calculator_(*this, trapezoid::workingValues(), Calculator::textReports()) {
     setBackground(192, 255, 192);
     prepareResultBox(form_->Text7);
 
@@ -58,15 +54,11 @@ TrapezoidWindow::TrapezoidWindow(Windows& windows)
     connect(form_->Command3, &QPushButton::clicked, this, &TrapezoidWindow::quit);
 }
 
-TrapezoidWindow::~TrapezoidWindow() = default;
-
 void TrapezoidWindow::back() {
     // 返回 empties the seven boxes; the working values stay for the next report.
     backTo(names::mainMenu);
-    for (QLineEdit* f :
-         {form_->Text1, form_->Text2, form_->Text3, form_->Text4, form_->Text5, form_->Text6})
-        f->clear();
-    form_->Text7->clear();
+    clearFields({form_->Text1, form_->Text2, form_->Text3, form_->Text4, form_->Text5, form_->Text6,
+                 form_->Text7});
 }
 
 } // namespace qelvan

@@ -1,9 +1,7 @@
 #pragma once
 // Form4: normal depth of uniform flow in a trapezoidal channel, with its report.
 #include "common/calculator.h"
-#include "common/window.h"
-
-#include <memory>
+#include "common/form_window.h"
 
 namespace Ui {
 class TrapezoidWindow;
@@ -11,16 +9,14 @@ class TrapezoidWindow;
 
 namespace qelvan {
 
-class TrapezoidWindow : public Window {
+class TrapezoidWindow : public FormWindow<Ui::TrapezoidWindow> {
     Q_OBJECT
   public:
     explicit TrapezoidWindow(Windows& windows);
-    ~TrapezoidWindow() override;
 
   private:
     void back();
 
-    std::unique_ptr<Ui::TrapezoidWindow> form_;
     Calculator calculator_;
 };
 

@@ -12,37 +12,32 @@
 namespace qelvan {
 
 LeveeScourWindow::LeveeScourWindow(Windows& windows)
-    : Window(windows, Closing::EndsProgram), form_(std::make_unique<Ui::LeveeScourWindow>()),
-      calculator_(
-          *this, levee::workingValues(),
-          {textReportFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()}) {
-    form_->setupUi(this);
-    finishLayout();
+    : FormWindow(windows, Closing::EndsProgram),
+      calculator_(*this, levee::workingValues(), Calculator::textReports()) {
     setBackground(192, 255, 192);
 
-    auto* hints = new HintLine(form_->Label121, HintLine::On::MouseMove, this);
-    const std::pair<QWidget*, const char*> notes[] = {
-        {form_->Text1, "注释：冲刷处的水深，以近似设计水位最大深度代替"},
-        {form_->Text2, "注释：平均流速"},
-        {form_->Text3, "注释：河床面上允许不冲流速"},
-        {form_->Text4, "注释：与防护岸坡在平面上的形状有关，一般取值0.25"},
-        {form_->Text11, "注释：水流流向与岸坡交角"},
-        {form_->Text12, "注释：防护建筑物迎水面边坡系数"},
-        {form_->Text13, "注释：坡脚处土壤计算粒径（cm）。取大于15%（按重量计）的筛孔直径"},
-        {form_->Text5, "注释：通过滩地部分的设计流量"},
-        {form_->Text6, "注释：河滩宽度，从河槽边缘至坡脚的距离"},
-        {form_->Text7, "注释：河滩水深"},
-        {form_->Text8, "注释：水流的局部冲刷流速"},
-        {form_->Text9, "注释：水流流速分配不均匀系数"},
-        {form_->Text17, "注释：设计流量"},
-        {form_->Text18, "注释：原河道过水断面面积"},
-        {form_->Text20, "注释：河道缩窄部分的断面面积"},
-        {form_->Text21, "注释：水流的局部冲刷流速"},
-    };
-    for (const auto& [field, note] : notes)
-        hints->add(field, QString::fromUtf8(note));
+    HintLine::install(
+        form_->Label121, HintLine::On::MouseMove, this,
+        {
+            {form_->Text1, "注释：冲刷处的水深，以近似设计水位最大深度代替"},
+            {form_->Text2, "注释：平均流速"},
+            {form_->Text3, "注释：河床面上允许不冲流速"},
+            {form_->Text4, "注释：与防护岸坡在平面上的形状有关，一般取值0.25"},
+            {form_->Text11, "注释：水流流向与岸坡交角"},
+            {form_->Text12, "注释：防护建筑物迎水面边坡系数"},
+            {form_->Text13, "注释：坡脚处土壤计算粒径（cm）。取大于15%（按重量计）的筛孔直径"},
+            {form_->Text5, "注释：通过滩地部分的设计流量"},
+            {form_->Text6, "注释：河滩宽度，从河槽边缘至坡脚的距离"},
+            {form_->Text7, "注释：河滩水深"},
+            {form_->Text8, "注释：水流的局部冲刷流速"},
+            {form_->Text9, "注释：水流流速分配不均匀系数"},
+            {form_->Text17, "注释：设计流量"},
+            {form_->Text18, "注释：原河道过水断面面积"},
+            {form_->Text20, "注释：河道缩窄部分的断面面积"},
+            {form_->Text21, "注释：水流的局部冲刷流速"},
+        });
 
-    const auto captured = [](const char* name, const QLineEdit* field) {
+    const auto captured = [](const char* name, QLineEdit* field) {
         return inputKept(name, field, Reading::Captured);
     };
     const auto& kept = [this](const char* name) { return calculator_.kept(name); };
@@ -122,7 +117,5 @@ LeveeScourWindow::LeveeScourWindow(Windows& windows)
     connect(form_->Command3, &QPushButton::clicked, this, [this] { backTo(names::scourChooser); });
     connect(form_->Command2, &QPushButton::clicked, this, &LeveeScourWindow::quit);
 }
-
-LeveeScourWindow::~LeveeScourWindow() = default;
 
 } // namespace qelvan

@@ -3,9 +3,7 @@
 // the bank and for oblique flow over a bed with or without a floodplain; each group has
 // its own computation and report.
 #include "common/calculator.h"
-#include "common/window.h"
-
-#include <memory>
+#include "common/form_window.h"
 
 namespace Ui {
 class LeveeScourWindow;
@@ -13,14 +11,12 @@ class LeveeScourWindow;
 
 namespace qelvan {
 
-class LeveeScourWindow : public Window {
+class LeveeScourWindow : public FormWindow<Ui::LeveeScourWindow> {
     Q_OBJECT
   public:
     explicit LeveeScourWindow(Windows& windows);
-    ~LeveeScourWindow() override;
 
   private:
-    std::unique_ptr<Ui::LeveeScourWindow> form_;
     Calculator calculator_;
 };
 

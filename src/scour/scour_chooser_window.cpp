@@ -7,9 +7,7 @@
 namespace qelvan {
 
 ScourChooserWindow::ScourChooserWindow(Windows& windows)
-    : Window(windows, Closing::EndsProgram), form_(std::make_unique<Ui::ScourChooserWindow>()) {
-    form_->setupUi(this);
-    finishLayout();
+    : FormWindow(windows, Closing::EndsProgram) {
     setBackground(192, 255, 192);
 
     const std::pair<QPushButton*, const char*> scourWindows[] = {
@@ -26,7 +24,5 @@ ScourChooserWindow::ScourChooserWindow(Windows& windows)
     }
     connect(form_->Command3, &QPushButton::clicked, this, &ScourChooserWindow::quit);
 }
-
-ScourChooserWindow::~ScourChooserWindow() = default;
 
 } // namespace qelvan

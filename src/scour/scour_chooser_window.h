@@ -1,9 +1,7 @@
 #pragma once
 // Form5: the chooser of the design code whose scour method applies (railway, highway,
 // levee); each scour window's 返回 comes back here.
-#include "common/window.h"
-
-#include <memory>
+#include "common/form_window.h"
 
 namespace Ui {
 class ScourChooserWindow;
@@ -11,14 +9,10 @@ class ScourChooserWindow;
 
 namespace qelvan {
 
-class ScourChooserWindow : public Window {
+class ScourChooserWindow : public FormWindow<Ui::ScourChooserWindow> {
     Q_OBJECT
   public:
     explicit ScourChooserWindow(Windows& windows);
-    ~ScourChooserWindow() override;
-
-  private:
-    std::unique_ptr<Ui::ScourChooserWindow> form_;
 };
 
 } // namespace qelvan

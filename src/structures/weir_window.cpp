@@ -57,10 +57,7 @@ const FormulaRows rows[weir::formulaCount] = {
 } // namespace
 
 WeirWindow::WeirWindow(Windows& windows)
-    : Window(windows, Closing::EndsProgram, Placement::AsLaidOut),
-      form_(std::make_unique<Ui::WeirWindow>()) {
-    form_->setupUi(this);
-    finishLayout();
+    : FormWindow(windows, Closing::EndsProgram, Placement::AsLaidOut) {
     setBackground(192, 255, 192);
 
     captions_ = {form_->Label2, form_->Label4, form_->Label5,
@@ -81,11 +78,11 @@ WeirWindow::WeirWindow(Windows& windows)
 
     connect(form_->Combo1, &QComboBox::activated, this, &WeirWindow::chooseFormula);
     connect(form_->Command1, &QPushButton::clicked, this, &WeirWindow::calculate);
+    for (QLineEdit* field : fields_) // Enter in a field computes
+        connect(field, &QLineEdit::returnPressed, this, &WeirWindow::calculate);
     connect(form_->Command3, &QPushButton::clicked, this, [this] { backTo(names::mainMenu); });
     connect(form_->Command4, &QPushButton::clicked, this, &WeirWindow::quit);
 }
-
-WeirWindow::~WeirWindow() = default;
 
 int WeirWindow::currentFormula() const {
     return int(formulaNames_.indexOf(form_->Combo1->currentText()));

@@ -1,9 +1,8 @@
 #pragma once
 // ylzhF: discharge of weirs, sluices and tunnels by five formulas picked from a list.
-#include "common/window.h"
+#include "common/form_window.h"
 
 #include <QStringList>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -14,11 +13,10 @@ class WeirWindow;
 
 namespace qelvan {
 
-class WeirWindow : public Window {
+class WeirWindow : public FormWindow<Ui::WeirWindow> {
     Q_OBJECT
   public:
     explicit WeirWindow(Windows& windows);
-    ~WeirWindow() override;
 
   private:
     // The formula whose name the combo box shows, or -1 when its text names none.
@@ -26,7 +24,6 @@ class WeirWindow : public Window {
     void chooseFormula();
     void calculate();
 
-    std::unique_ptr<Ui::WeirWindow> form_;
     QStringList formulaNames_;
     std::array<QLabel*, 6> captions_;
     std::array<QLineEdit*, 6> fields_;

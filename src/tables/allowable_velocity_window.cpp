@@ -26,9 +26,7 @@ constexpr int rowHeight = 19; // 285 twips
 } // namespace
 
 AllowableVelocityWindow::AllowableVelocityWindow(Windows& windows)
-    : Window(windows, Closing::ClosesSelf), form_(std::make_unique<Ui::AllowableVelocityWindow>()) {
-    form_->setupUi(this);
-    finishLayout();
+    : FormWindow(windows, Closing::ClosesSelf) {
 
     QTableWidget* sheet = form_->OLE1;
     sheet->setColumnCount(3);
@@ -73,7 +71,5 @@ AllowableVelocityWindow::AllowableVelocityWindow(Windows& windows)
     sheet->setColumnWidth(2, width - used);
     sheet->horizontalHeader()->setFixedHeight(sheet->height() - 8 * rowHeight);
 }
-
-AllowableVelocityWindow::~AllowableVelocityWindow() = default;
 
 } // namespace qelvan

@@ -1,5 +1,7 @@
 #include "common/core/number_format.h"
 
+#include "comma_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -207,20 +209,14 @@ TEST(RoundExpr, FloorOfValuePlusHalfUnit) {
 
 // Decimal points are "." whatever the user's regional settings say.
 TEST(FormatNumbers, IgnoreTheUserLocale) {
-    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    bool switched = false;
-    for (const char* name : commaLocales) {
-        if (std::setlocale(LC_ALL, name)) {
-            switched = true;
-            break;
-        }
+    std::string ordinary, single, fixed;
+    {
+        const test_support::CommaLocale comma;
+        ASSERT_TRUE(comma.active()) << "no locale with a decimal comma installed";
+        ordinary = formatDouble(2.5);
+        single = formatSingle(1.5e-5f);
+        fixed = formatFixed(2.5, 2);
     }
-    if (!switched) GTEST_SKIP() << "no locale with a decimal comma installed";
-    const std::string ordinary = formatDouble(2.5);
-    const std::string single = formatSingle(1.5e-5f);
-    const std::string fixed = formatFixed(2.5, 2);
-    std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(ordinary, "2.5");
     EXPECT_EQ(single, "1.5E-05");
     EXPECT_EQ(fixed, "2.50");

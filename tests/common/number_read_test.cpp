@@ -2,6 +2,8 @@
 
 #include "common/core/failure.h"
 
+#include "comma_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -131,6 +133,38 @@ TEST(ReadLeading, ValueBeyondDoubleRangeIsAFailure) {
     }
 }
 
+TEST(ReadLeading, TellsWhetherTheNumberTookTheWholeText) {
+    const struct {
+        const char* text;
+        double value;
+        bool whole;
+    } cases[] = {
+        {"12.5", 12.5, true},
+        {" 1 000 ", 1000, true},
+        {"", 0, true},
+        {"-.5", -0.5, true},
+        {"2.5E-3", 0.0025, true},
+        {"1.", 1, true},
+        {"&H1F", 31, true},
+        {"&o17", 15, true},
+        {"1,000", 1, false},
+        {"10abc", 10, false},
+        {"12.5 m", 12.5, false},
+        {"abc", 0, false},
+        {"1e", 1, false},
+        {"1e+", 1, false},
+        {"&H", 0, false},
+        {"&X1", 0, false},
+        {"1.2.3", 1.2, false},
+        {"\xef\xbc\x91\xef\xbc\x90", 0, false}, // full-width digits １０
+    };
+    for (const auto& c : cases) {
+        const LeadingRead r = readLeadingPart(c.text);
+        EXPECT_EQ(r.value, c.value) << c.text;
+        EXPECT_EQ(r.whole, c.whole) << c.text;
+    }
+}
+
 TEST(ReadWhole, AcceptsOneNumberWithBlanksAround) {
     const ReadCase cases[] = {
         {"12.5", 12.5}, {"  12.5\t", 12.5}, {"-3", -3},     {"+.5", 0.5},        {"5.", 5},
@@ -164,20 +198,14 @@ TEST(ReadWhole, AnythingButOneWholeNumberIsAFailure) {
 
 // Decimal points are "." whatever the user's regional settings say.
 TEST(ReadNumbers, IgnoreTheUserLocale) {
-    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    bool switched = false;
-    for (const char* name : commaLocales) {
-        if (std::setlocale(LC_ALL, name)) {
-            switched = true;
-            break;
-        }
+    double leading = 0, leadingComma = 0, whole = 0;
+    {
+        const test_support::CommaLocale comma;
+        ASSERT_TRUE(comma.active()) << "no locale with a decimal comma installed";
+        leading = readLeading("2.5");
+        leadingComma = readLeading("2,5");
+        whole = readWhole("2.5");
     }
-    if (!switched) GTEST_SKIP() << "no locale with a decimal comma installed";
-    const double leading = readLeading("2.5");
-    const double leadingComma = readLeading("2,5");
-    const double whole = readWhole("2.5");
-    std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(leading, 2.5);
     EXPECT_EQ(leadingComma, 2.0);
     EXPECT_EQ(whole, 2.5);

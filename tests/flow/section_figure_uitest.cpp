@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -86,8 +87,14 @@ TEST(SectionFigure, SvgHasItsViewBoxAndTexts) {
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml")));
     EXPECT_TRUE(text.contains(QStringLiteral("width=\"152.4mm\"")));
-    for (const char* t : {">水位101.01<", ">高程", ">起点距", ">100<", ">106<", ">0<", ">50<"})
+    // tick labels, each a text element of its own
+    for (const char* t : {">100<", ">106<", ">0<", ">50<"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+    // titles and the level: text that font fallback may split into several elements
+    QString words = text;
+    words.remove(QRegularExpression(QStringLiteral("<[^>]*>|\\s")));
+    for (const char* t : {"水位101.01m", "高程（m）", "起点距（m）"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(t))) << t;
 }
 
 TEST(SectionFigure, AFileThatCannotBeWrittenIsLeftAsItWas) {

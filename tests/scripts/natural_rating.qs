@@ -13,6 +13,7 @@ print swll.Text4
 set swll.Text3 106
 set swll.Text4 0.5
 click swll.Command1
+print swll.Table1
 file rating.csv
 click swll.Command2
 # an empty step, zero, negative, not a number in full
@@ -39,7 +40,9 @@ set jyl.Text9 0
 click jyl.Rating
 print swll.Text1
 click swll.Command1
-# the report is still the first table's
+# the table and its report are still the first table's
+cell swll.Table1 12 0
+cell swll.Table1 12 1
 file rating.csv
 click swll.Command2
 # the depth at which 计算 stops (1.0105 m) shows the numbers of its result box
@@ -48,6 +51,7 @@ click jyl.Rating
 set swll.Text3 101.0105
 set swll.Text4 1.0105
 click swll.Command1
+print swll.Table1
 file rating.csv
 click swll.Command2
 click jyl.Command5

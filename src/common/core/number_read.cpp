@@ -140,7 +140,7 @@ bool isBlank(char c) {
 
 } // namespace
 
-double readLeading(std::string_view text) {
+LeadingRead readLeadingPart(std::string_view text) {
     std::string s;
     s.reserve(text.size());
     for (char c : text) {
@@ -153,14 +153,14 @@ double readLeading(std::string_view text) {
         if (kind == 'H' || kind == 'h') {
             for (std::size_t i = 2; i < s.size() && isHexDigit(s[i]); ++i)
                 digits += s[i];
-            return hexToDouble(digits);
+            return {hexToDouble(digits), 2 + digits.size() == s.size() && !digits.empty()};
         }
         if (kind == 'O' || kind == 'o') {
             for (std::size_t i = 2; i < s.size() && isOctDigit(s[i]); ++i)
                 digits += s[i];
-            return octToDouble(digits);
+            return {octToDouble(digits), 2 + digits.size() == s.size() && !digits.empty()};
         }
-        return 0.0;
+        return {0.0, false};
     }
 
     std::size_t i = 0;
@@ -182,7 +182,7 @@ double readLeading(std::string_view text) {
             break;
         }
     }
-    if (!anyDigit) return 0.0;
+    if (!anyDigit) return {0.0, s.empty()};
 
     // An exponent counts only when at least one digit follows the letter and its sign.
     if (i < s.size() && isExponentLetter(s[i])) {
@@ -192,9 +192,16 @@ double readLeading(std::string_view text) {
         const std::size_t firstDigit = j;
         while (j < s.size() && isDigit(s[j]))
             exponent += s[j++];
-        if (j > firstDigit) d.exponent = std::move(exponent);
+        if (j > firstDigit) {
+            d.exponent = std::move(exponent);
+            i = j;
+        }
     }
-    return toDouble(d);
+    return {toDouble(d), i == s.size()};
+}
+
+double readLeading(std::string_view text) {
+    return readLeadingPart(text).value;
 }
 
 double readWhole(std::string_view text) {

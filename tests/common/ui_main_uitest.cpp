@@ -1,13 +1,10 @@
-// GoogleTest over the program's Qt drawing code, without a screen.
-#include "app/fonts.h"
-
+// The window tests run inside one QApplication on the off-screen platform.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    qelvan::installFontFallbacks();
+    testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

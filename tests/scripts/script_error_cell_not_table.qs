@@ -1,0 +1,1 @@
+cell Form1.Command1 0 0

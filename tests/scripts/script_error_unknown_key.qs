@@ -1,0 +1,2 @@
+click Form1.Command3
+key Form4.Text1 Escape
