@@ -7,6 +7,8 @@
 #include "bridge/wave_runup_window.h"
 #include "common/window_names.h"
 #include "common/windows.h"
+#include "flow/discharge_split_window.h"
+#include "flow/floodplain_section_window.h"
 #include "flow/natural_section_window.h"
 #include "flow/rating_window.h"
 #include "flow/trapezoid_window.h"
@@ -32,6 +34,8 @@ void addAllWindows(Windows& windows) {
     windows.add(names::trapezoid, make<TrapezoidWindow>());
     windows.add(names::naturalSection, make<NaturalSectionWindow>());
     windows.add(names::ratingTable, make<RatingWindow>());
+    windows.add(names::floodplainSection, make<FloodplainSectionWindow>());
+    windows.add(names::dischargeSplit, make<DischargeSplitWindow>());
     windows.add(names::scourChooser, make<ScourChooserWindow>());
     windows.add(names::leveeScour, make<LeveeScourWindow>());
     windows.add(names::allowableVelocity, make<AllowableVelocityWindow>());

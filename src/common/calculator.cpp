@@ -56,6 +56,18 @@ QString shownText(const report::Value& v, int decimals) {
     return {};
 }
 
+MessageIcon messageIcon(InputRejected::Icon icon) {
+    switch (icon) {
+    case InputRejected::Icon::None:
+        return MessageIcon::None;
+    case InputRejected::Icon::Information:
+        return MessageIcon::Information;
+    case InputRejected::Icon::Question:
+        return MessageIcon::Question;
+    }
+    return MessageIcon::None;
+}
+
 void setShown(QWidget* field, const QString& text) {
     if (auto* line = qobject_cast<QLineEdit*>(field))
         line->setText(text);
@@ -118,16 +130,17 @@ void Calculator::compute(const Group& g) {
                 run.input(in.name, in.read(), in.kept);
             g.formula(run);
         } catch (const InputRejected& r) {
-            window_.ui().message(&window_, qs(r.title), qs(r.text),
-                                 r.icon == InputRejected::Icon::Information
-                                     ? MessageIcon::Information
-                                     : MessageIcon::None);
+            window_.ui().message(&window_, qs(r.title), qs(r.text), messageIcon(r.icon));
         }
     });
 }
 
 void Calculator::writeReport(const Group& g) {
-    reportFile_.write([&] { return report::compose(g.layout, separatorBlock_); });
+    writeReport(g.layout);
+}
+
+void Calculator::writeReport(const report::Layout& layout) {
+    reportFile_.write([&] { return report::compose(layout, separatorBlock_); });
 }
 
 } // namespace qelvan

@@ -87,6 +87,10 @@ class Calculator {
         return {textReportFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()};
     }
 
+    // Asks for a file and writes a report of `layout`: for a report button that is not a
+    // group's, because what it prints depends on a state of the window (a chosen mode).
+    void writeReport(const report::Layout& layout);
+
   private:
     void compute(const Group& g);
     void writeReport(const Group& g);

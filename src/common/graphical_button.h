@@ -1,6 +1,7 @@
 #pragma once
-// A button in the graphical style: its own colour and font, and a caption that wraps onto
-// further lines, between any two Chinese characters, when it is wider than the button.
+// A button in the graphical style: its own colour and font, and a caption that always
+// stands wholly inside the button: on one line when it fits, else at its blanks or in even
+// lines (Chinese breaks between any two characters), in a smaller font when it must.
 #include <QPushButton>
 
 namespace qelvan {

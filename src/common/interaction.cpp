@@ -15,9 +15,10 @@ QString qtFilter(const QString& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString& desc = parts[i];
         const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        // "文本文档(*.txt)" already names its patterns in parentheses, as Qt expects.
-        out << (desc.contains(QLatin1Char('(')) ? desc
-                                                : desc + QStringLiteral(" (") + patterns + ')');
+        // "文本文档(*.txt)" already names its patterns in parentheses, as Qt expects;
+        // "文本文件(.txt)" names none that Qt could use, so they are added.
+        const QString named = '(' + patterns + ')';
+        out << (desc.endsWith(named) ? desc : desc + QStringLiteral(" ") + named);
     }
     return out.join(QStringLiteral(";;"));
 }
@@ -33,7 +34,9 @@ std::optional<QString> DesktopInteraction::saveFileName(QWidget* owner, const QS
 
 std::optional<QString> DesktopInteraction::openFileName(QWidget* owner, const QString& filter,
                                                         const QString& initial) {
-    const QString name = QFileDialog::getOpenFileName(owner, QString(), initial, qtFilter(filter));
+    // Open dialogs pick the survey files of the natural-section windows.
+    const QString name =
+        QFileDialog::getOpenFileName(owner, QStringLiteral("打开文件"), initial, qtFilter(filter));
     if (name.isEmpty()) return std::nullopt;
     return name;
 }

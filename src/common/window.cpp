@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace qelvan {
 
@@ -78,16 +79,29 @@ void Window::quit() {
 void Window::showEvent(QShowEvent* e) {
     if (!loaded_) {
         loaded_ = true;
-        if (placement_ == Placement::Centred) {
-            // Centred on the screen, halves computed in single precision.
-            const QRect screen =
-                this->screen() ? this->screen()->geometry() : QRect(0, 0, 800, 600);
-            const float left = (float(screen.width()) - float(width())) / 2.0f;
-            const float top = (float(screen.height()) - float(height())) / 2.0f;
-            move(screen.x() + int(left), screen.y() + int(top));
-        }
+        placeOnScreen();
     }
     QWidget::showEvent(e);
+}
+
+void Window::placeOnScreen() {
+    // Centred in the screen's available area (halves computed in single precision), or at
+    // the layout's position; either way kept inside that area so that the title bar can be
+    // reached.
+    const QRect available =
+        this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 800, 600);
+    QPoint at = pos();
+    if (placement_ == Placement::Centred) {
+        const float left = (float(available.width()) - float(width())) / 2.0f;
+        const float top = (float(available.height()) - float(height())) / 2.0f;
+        at = QPoint(available.x() + int(left), available.y() + int(top));
+    }
+    const QSize frame = frameGeometry().size() - size(); // title bar and borders
+    at.setX(std::max(available.left(),
+                     std::min(at.x(), available.right() + 1 - width() - frame.width())));
+    at.setY(std::max(available.top(),
+                     std::min(at.y(), available.bottom() + 1 - height() - frame.height())));
+    move(at);
 }
 
 void Window::closeEvent(QCloseEvent* e) {

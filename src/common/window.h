@@ -54,6 +54,8 @@ class Window : public QWidget {
     void quit();
 
     void showEvent(QShowEvent* e) override;
+    // Centres the window (or keeps its laid-out position) inside the screen's available area.
+    void placeOnScreen();
     void closeEvent(QCloseEvent* e) override;
 
   private:

@@ -35,6 +35,8 @@ const Survey flatBanks{offsets, {103, 100, 99, 100, 103}, 10, 30}; // banks at 1
 const Survey lowLeft{offsets, {100.5f, 100, 99, 100, 103}, 10, 30};
 const Survey lowRight{offsets, {103, 100, 99, 100, 100.5f}, 10, 30};
 const Survey unevenBanks{offsets, {103, 100, 99, 101, 103}, 10, 30};
+// A hump at 20 m (102.5 m) on the left floodplain; main channel from 30 m to 50 m.
+const Survey hump{{0, 10, 20, 30, 40, 50, 60}, {104, 101, 102.5f, 101, 99, 101, 104}, 30, 50};
 
 // Manning's discharge A · R^(2/3) · √i / n, the form Chézy's C = R^(1/6) / n takes.
 double manning(double area, double radius, double i, double n) {
@@ -47,23 +49,28 @@ TEST(FloodplainBanks, MatchedBySinglePrecisionEqualityLastMatchWinning) {
     struct Case {
         std::vector<float> x;
         float xt, xc;
-        Banks kept;
         int kt, kc;
         float bc0;
+        bool channel; // the offsets bound a main channel
     };
     const Case cases[] = {
-        {{0, 12.3f, 20, 30}, float(12.3), 30, {}, 2, 4, 30 - 12.3f},
+        {{0, 12.3f, 20, 30}, float(12.3), 30, 2, 4, 30 - 12.3f, true},
         // two points at 20 m (a vertical bank): the later one is the bank point
-        {{0, 10, 20, 20, 30}, 10, 20, {}, 2, 4, 10},
-        // an offset that matches no point keeps the index held before
-        {{0, 10, 20, 30}, 11, 30, {2, 1, 0}, 2, 4, 19},
-        {{0, 10, 20, 30}, 10, 31, {}, 2, 0, 21},
+        {{0, 10, 20, 20, 30}, 10, 20, 2, 4, 10, true},
+        {{0, 10, 20, 30}, 0, 30, 1, 4, 30, true},
+        // an offset that matches no point gives no bank point
+        {{0, 10, 20, 30}, 11, 30, 0, 4, 19, false},
+        {{0, 10, 20, 30}, 10, 31, 2, 0, 21, false},
+        // one point for both banks, or the banks the wrong way round
+        {{0, 10, 20, 30}, 20, 20, 3, 3, 0, false},
+        {{0, 10, 20, 30}, 20, 10, 3, 2, -10, false},
     };
     for (const Case& c : cases) {
-        const Banks b = matchBanks(c.x, c.xt, c.xc, c.kept);
+        const Banks b = matchBanks(c.x, c.xt, c.xc);
         EXPECT_EQ(b.kt, c.kt) << c.xt;
         EXPECT_EQ(b.kc, c.kc) << c.xc;
         EXPECT_EQ(b.bc0, c.bc0);
+        EXPECT_EQ(b.boundChannel(), c.channel) << c.xt << " " << c.xc;
     }
 }
 
@@ -117,7 +124,6 @@ TEST(FloodplainGivenDepth, WorkedExampleAtLevel102_5) {
 TEST(FloodplainGivenDischarge, WorkedExampleOf60) {
     Section s = sectionOf(river);
     const Outcome out = givenDischarge(s, riverReach, 60);
-    EXPECT_TRUE(out.reached);
     EXPECT_EQ(std::lround(out.h / 0.0001), 22608);
     EXPECT_EQ(out.depth, "2.261");
     EXPECT_EQ(out.q, "60.000");
@@ -144,6 +150,14 @@ TEST(FloodplainGivenDepth, HandCheckedLevels) {
         // the bank points at 100 m stand at the level: dry, so the floodplains take
         // nothing and the channel holds the triangle 20 · 1 / 2 (15 if they were wet)
         {"a point at the level is dry", flatBanks, 1, 10, 0, 0, 20, 0},
+        // half a metre above both bank points: a triangle of 5/3 m by 0.5 m beyond each
+        {"level just above the bank points", flatBanks, 1.5, 20 + 2 * 0.25 * 5 / 3,
+         2 * 0.25 * 5 / 3, 2 * std::hypot(0.5, 5.0 / 3), 20 + 2 * 5.0 / 3, 2 * 5.0 / 3},
+        // the point at 20 m rises above the level: the left floodplain is wet on both sides
+        // of it, the hump adds no area or perimeter, and the surface runs from the first
+        // crossing (20/3 m) to the last (160/3 m)
+        {"a dry hump in the floodplain", hump, 3, 50, 10,
+         2 * std::hypot(1, 10.0 / 3) + 2 * std::hypot(1, 20.0 / 3), 140.0 / 3, 140.0 / 3 - 20},
         // the left end at 100.5 m is under water: the wall from it to the level adds
         // 0.5 m of perimeter to the left floodplain and nothing to area or width
         {"level above the left end", lowLeft, 2, 30 + 7.5 + 5.0 / 3, 7.5 + 5.0 / 3,
@@ -240,7 +254,6 @@ TEST(FloodplainGivenDischarge, PassesLevelsThatWetNothingOrHaveNoFloodplainWidth
     for (const Case& c : cases) {
         Section s = sectionOf(c.survey);
         const Outcome out = givenDischarge(s, riverReach, c.q);
-        EXPECT_TRUE(out.reached) << c.what;
         EXPECT_GT(out.h, c.above) << c.what;
         EXPECT_GE(out.flow.p, c.q) << c.what;
         EXPECT_LT(givenDepth(s, riverReach, out.h - 0.0001).flow.p, c.q) << c.what;
@@ -248,14 +261,19 @@ TEST(FloodplainGivenDischarge, PassesLevelsThatWetNothingOrHaveNoFloodplainWidth
     }
 }
 
-TEST(FloodplainGivenDischarge, NeverReachedEndsOneStepBeyondAMillionSteps) {
+TEST(FloodplainGivenDischarge, NeverReachedFailsOneStepBeyondAMillionSteps) {
     Section s = sectionOf(vee);
-    const Outcome out = givenDischarge(s, riverReach, 1e12);
-    EXPECT_FALSE(out.reached);
+    Outcome out;
+    EXPECT_THROW(givenDischarge(s, riverReach, 1e12, out), CalcFailure);
+    // the counter after a million steps of 0.0001 m from 0.0001 m
     EXPECT_GT(out.h, 100.0000);
     EXPECT_LT(out.h, 100.0002);
-    EXPECT_EQ(out.depth, "100.000");
+    // the last level's flow, all of it computed, and nothing split
+    EXPECT_EQ(out.flow.known, Stage::Discharge);
+    EXPECT_NEAR(out.flow.z, 99 + 100.0000, 1e-3);
     EXPECT_LT(out.flow.p, 1e12);
+    EXPECT_EQ(out.q, "");
+    EXPECT_EQ(out.depth, "");
 }
 
 TEST(FloodplainFailures, FailingArithmeticThrows) {
@@ -266,7 +284,6 @@ TEST(FloodplainFailures, FailingArithmeticThrows) {
     };
     const Reach r = riverReach;
     const Case cases[] = {
-        {"Xt equal to Xc: no main-channel width", {offsets, {103, 101, 99, 101, 103}, 20, 20}, r},
         {"negative slope", vee, {-0.001f, r.nc, r.nt}},
         {"main-channel roughness 0", vee, {r.i, 0, r.nt}},
         {"floodplain roughness 0", vee, {r.i, r.nc, 0}},
@@ -287,6 +304,35 @@ TEST(FloodplainFailures, AFailingSearchStepKeepsWhatItComputed) {
     EXPECT_EQ(out.flow.z, 98 + 0.0001);
     EXPECT_GT(out.flow.a, 0);
     EXPECT_GT(out.flow.cc, 0);
+}
+
+TEST(FloodplainFailures, AFailingStepLeavesTheLaterQuantitiesUncomputed) {
+    // Water inside the main channel with nc = 0: the equivalent roughness is 0 and Chézy's
+    // C = R^(1/6) / ne fails; everything before it holds this level's values.
+    Section s = sectionOf(vee);
+    Outcome out;
+    EXPECT_THROW(givenDepth(s, {0.001f, 0, 0.035f}, 1, out), CalcFailure);
+    const Flow& f = out.flow;
+    EXPECT_EQ(f.known, Stage::Roughness);
+    EXPECT_EQ(f.a, 5);
+    EXPECT_EQ(f.ne, 0);
+    EXPECT_EQ(f.hc, 0.5f);
+    EXPECT_EQ(f.c, 0); // never computed
+    EXPECT_EQ(out.q, "");
+}
+
+TEST(FloodplainFailures, DischargeWithNoConveyanceToCarryIt) {
+    // The lowest point lies on the left floodplain: at 99.5 m only the floodplain is wet,
+    // and its surface (5 m) is narrower than the 20 m main channel, so neither part has
+    // conveyance while the section as a whole carries a discharge.
+    const Survey bedOnFloodplain{offsets, {99, 100, 101, 100, 103}, 10, 30};
+    Section s = sectionOf(bedOnFloodplain);
+    Outcome out;
+    EXPECT_THROW(givenDepth(s, riverReach, 0.5, out), CalcFailure);
+    EXPECT_EQ(out.flow.known, Stage::Discharge);
+    EXPECT_EQ(out.flow.w, 5);
+    EXPECT_EQ(out.flow.bt, 0);
+    EXPECT_GT(out.flow.p, 0);
 }
 
 TEST(FloodplainFailures, SectionThatCannotBeWalked) {

@@ -16,7 +16,7 @@ namespace qelvan {
 
 // A formula's own message about its inputs, shown instead of the common error box.
 struct InputRejected {
-    enum class Icon { None, Information };
+    enum class Icon { None, Information, Question };
     std::string title;
     std::string text;
     Icon icon = Icon::None;

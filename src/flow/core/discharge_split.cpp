@@ -1,5 +1,6 @@
 #include "flow/core/discharge_split.h"
 
+#include "common/core/calculation.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
 
@@ -52,6 +53,25 @@ double keptChannelChezy(double cc) {
 
 float keptFloodplainChezy(float ct) {
     return toSingle(throughFixedText(ct, 2));
+}
+
+WorkingValues workingValues() {
+    return {{"Q"},  {"Wc"}, {"Wt"}, {"Xc"},       {"Xt"}, {"Hc"}, {"Ht"},
+            {"nc"}, {"nt"}, {"Cc"}, {"Ct", 0.0f}, {"Qc"}, {"Qt"}};
+}
+
+void splitGroup(Calculation& c) {
+    const double cc = c.keep("Cc", channelChezy(c.number("Wc"), c.number("Xc"), c.number("nc")));
+    const float ct = c.keep("Ct", floodplainChezy(c.number("Wt"), c.number("Xt"), c.number("nt")));
+    const double kc = channelConveyance(c.number("Wc"), cc, c.number("Hc"));
+    const double kt = floodplainConveyance(c.number("Wt"), ct, c.number("Ht"));
+    const double q = c.number("Q");
+    const double qc = channelDischarge(kc, kt, q);
+    const double qt = floodplainDischarge(kc, kt, q);
+    c.keep("Cc", keptChannelChezy(cc));
+    c.keep("Ct", keptFloodplainChezy(ct));
+    c.keep("Qc", formatFixed(qc, 2));
+    c.keep("Qt", formatFixed(qt, 2));
 }
 
 } // namespace qelvan::split

@@ -5,6 +5,11 @@
 // where its value is produced (CalcFailure), so that a window can run the steps one by one
 // and keep the previous value of a step that fails.
 // Areas W in m², wetted perimeters χ and mean depths H in m, discharges in m³/s.
+#include "common/core/working_values.h"
+
+namespace qelvan {
+class Calculation;
+}
 
 namespace qelvan::split {
 
@@ -30,5 +35,16 @@ double floodplainDischarge(double kc, double kt, double q);
 // "0.00" text, Ct back in single precision.
 double keptChannelChezy(double cc);
 float keptFloodplainChezy(float ct);
+
+// The window's working values: the texts of the nine fields Q, Wc, Wt, Xc, Xt, Hc, Ht, nc,
+// nt as they stood at the last computation, Cc, Ct (single precision, 0 at first), and Qc,
+// Qt as their "0.00" texts.
+WorkingValues workingValues();
+
+// The window's computation on its working values, the nine texts kept before it runs: each
+// text is read by the whole-text rule where a step uses it, and an empty or non-numeric
+// text, like an arithmetic failure, is a CalcFailure at that step. Keeps Cc and Ct, then
+// their two-decimal values, and shows Qc and Qt as "0.00" texts.
+void splitGroup(Calculation& c);
 
 } // namespace qelvan::split

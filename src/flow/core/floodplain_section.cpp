@@ -23,20 +23,22 @@ float singleDifference(float a, float b) {
 
 } // namespace
 
-Banks matchBanks(const std::vector<float>& x, float xt, float xc, Banks kept) {
+Banks matchBanks(const std::vector<float>& x, float xt, float xc) {
+    Banks b;
     for (std::size_t k = 0; k < x.size(); ++k) {
-        if (x[k] == xt) kept.kt = static_cast<int>(k) + 1;
-        if (x[k] == xc) kept.kc = static_cast<int>(k) + 1;
+        if (x[k] == xt) b.kt = static_cast<int>(k) + 1;
+        if (x[k] == xc) b.kc = static_cast<int>(k) + 1;
     }
-    kept.bc0 = singleDifference(xc, xt);
-    return kept;
+    b.bc0 = singleDifference(xc, xt);
+    return b;
 }
 
 Split splitDischarge(const Flow& f, double t) {
     Split s;
     s.kc = checked(std::pow(f.hc, 0.5) * (f.cc * f.ac));
     s.kt = checked(std::pow(f.ht, 0.5) * (f.ct * f.at));
-    if (s.kc == 0 && s.kt == 0) return s; // no conveyance: nothing flows in either part
+    // A level that wets nothing has no conveyance and no discharge to share.
+    if (s.kc == 0 && s.kt == 0 && t == 0) return s;
     s.qc = toSingle(t * s.kc / (s.kt + s.kc));
     s.qt = checked(t * s.kt / (s.kt + s.kc));
     return s;
@@ -128,55 +130,51 @@ void Section::addPerimeter(double z, float zs, int k, double& s) {
     s = s + dChi + dChi2_[k];
 }
 
-// Areas by parts: left floodplain 1 … kt, main channel kt+1 … kc, right floodplain
-// kc+1 … N. The partial segment beyond the right bank point belongs to the right
-// floodplain. The end places copy the end points, so the ends add no area.
+// The sums of a quantity beside each point over the three parts: left floodplain 1 … kt,
+// main channel kt+1 … kc, right floodplain kc+1 … N. `partial` holds each point's part of
+// the next segment: the part beyond the right bank point belongs to the right floodplain.
+Section::Parts Section::byParts(double z, float zs, AddBeside add,
+                                const std::vector<float>& partial) {
+    const auto sum = [&](int first, int last) {
+        double s = 0;
+        for (int k = first; k <= last; ++k)
+            (this->*add)(z, zs, k, s);
+        return s;
+    };
+    const int kt = banks_.kt, kc = banks_.kc;
+    Parts p;
+    p.left = sum(1, kt);
+    p.channel = sum(kt + 1, kc) - partial[kc];
+    p.right = sum(kc + 1, n_) + partial[kc];
+    return p;
+}
+
+// Areas by parts. The end places copy the end points, so the ends add no area.
 void Section::areas(double z, float zs, Flow& f) {
     x_[0] = x_[1];
     y_[0] = y_[1];
     x_[n_ + 1] = x_[n_];
     y_[n_ + 1] = y_[n_];
     walls_ = false;
-    const int kt = banks_.kt, kc = banks_.kc;
-    double s = 0;
-    for (int k = 1; k <= kt; ++k)
-        addArea(z, zs, k, s);
-    const double left = s;
-    s = 0;
-    for (int k = kt + 1; k <= kc; ++k)
-        addArea(z, zs, k, s);
-    f.ac = s - dA2_[kc];
-    s = 0;
-    for (int k = kc + 1; k <= n_; ++k)
-        addArea(z, zs, k, s);
-    const double right = s + dA2_[kc];
-    f.a = left + f.ac + right;
-    f.at = left + right;
+    const Parts p = byParts(z, zs, &Section::addArea, dA2_);
+    f.a = p.left + p.channel + p.right;
+    f.at = p.left + p.right;
+    f.ac = p.channel;
 }
 
-// Perimeters by the same parts. The end places stand for the water level, so a level
-// above an end point adds the wall from that point up to the water.
+// Perimeters by parts. The end places stand for the water level, so a level above an end
+// point adds the wall from that point up to the water.
 void Section::perimeters(double z, float zs, Flow& f) {
     x_[0] = x_[1];
     x_[n_ + 1] = x_[n_];
     y_[0] = zs;
     y_[n_ + 1] = zs;
     walls_ = true;
-    const int kt = banks_.kt, kc = banks_.kc;
-    double s = 0;
-    for (int k = 1; k <= kt; ++k)
-        addPerimeter(z, zs, k, s);
-    const double left = s;
-    s = 0;
-    for (int k = kt + 1; k <= kc; ++k)
-        addPerimeter(z, zs, k, s);
-    f.chic = s - dChi2_[kc];
-    s = 0;
-    for (int k = kc + 1; k <= n_; ++k)
-        addPerimeter(z, zs, k, s);
-    const double right = s + dChi2_[kc];
-    f.chi = left + f.chic + right;
-    f.chit = toSingle(left + right);
+    const Parts p = byParts(z, zs, &Section::addPerimeter, dChi2_);
+    const float floodplain = toSingle(p.left + p.right);
+    f.chi = p.left + p.channel + p.right;
+    f.chit = floodplain;
+    f.chic = p.channel;
 }
 
 // Water-surface width from the first to the last waterline crossing, with the ends of the
@@ -199,28 +197,38 @@ float Section::surfaceWidth(double z, float zs) const {
 }
 
 void Section::flowAt(double z, const Reach& reach, Flow& f) {
+    // Marks the quantities of a step as holding a value, once the step has succeeded.
+    const auto done = [&f](Stage s) {
+        if (f.known < s) f.known = s;
+    };
     f.z = z;
     const float zs = toSingle(z);
     areas(z, zs, f);
+    done(Stage::Areas);
     perimeters(z, zs, f);
+    done(Stage::Perimeters);
     f.w = surfaceWidth(z, zs);
+    done(Stage::Width);
     f.bc = std::min(banks_.bc0, f.w);
+    done(Stage::ChannelWidth);
     f.bt = singleDifference(f.w, f.bc);
+    done(Stage::FloodplainWidth);
 
     // A part that the level does not wet carries no flow: its zero perimeter or width
     // gives a zero quotient instead of a failure.
     f.r = f.chi == 0 ? 0 : checked(f.a / f.chi);
+    done(Stage::Radius);
     f.rc = f.chic == 0 ? 0 : checked(f.ac / f.chic);
-    f.hc = f.w == 0 ? 0 : toSingle(f.ac / f.bc);
-    if (f.chit != 0) {
-        f.rt = checked(f.at / f.chit);
-        // The water has passed a bank point but its surface is not yet wider than the
-        // main channel: no floodplain width, no floodplain depth.
-        f.ht = f.bt == 0 ? 0 : checked(f.at / f.bt);
-    } else {
-        f.rt = 0;
-        f.ht = 0;
-    }
+    done(Stage::ChannelRadius);
+    f.hc = f.bc == 0 ? 0 : toSingle(f.ac / f.bc);
+    done(Stage::ChannelDepth);
+    // The floodplain quantities need a wetted floodplain; when the water has passed a bank
+    // point but its surface is not yet wider than the main channel, there is no floodplain
+    // width and no floodplain depth.
+    f.rt = f.chit == 0 ? 0 : checked(f.at / f.chit);
+    done(Stage::FloodplainRadius);
+    f.ht = f.chit == 0 || f.bt == 0 ? 0 : checked(f.at / f.bt);
+    done(Stage::FloodplainDepth);
     const double wetted = f.chic + f.chit;
     f.ne = wetted == 0
                ? 0
@@ -228,16 +236,20 @@ void Section::flowAt(double z, const Reach& reach, Flow& f) {
                      checked((f.chic * std::pow(reach.nc, 2) + std::pow(reach.nt, 2) * f.chit) /
                              wetted),
                      0.5));
+    done(Stage::Roughness);
     f.c = wetted == 0 ? 0 : checked(std::pow(f.r, sixth) / f.ne);
+    done(Stage::Chezy);
     f.cc = toSingle(std::pow(f.rc, sixth) / reach.nc);
+    done(Stage::ChannelChezy);
     f.ct = checked(std::pow(f.rt, sixth) / reach.nt);
+    done(Stage::FloodplainChezy);
     f.p = checked(checked(std::pow(reach.i * f.r, 0.5)) * (f.c * f.a));
+    done(Stage::Discharge);
 }
 
 void givenDepth(Section& s, const Reach& reach, double h, Outcome& out) {
     out.h = h;
     out.depth.clear();
-    out.reached = true;
     const double z = checked(s.bed() + h);
     s.flowAt(z, reach, out.flow);
     out.split = splitDischarge(out.flow, out.flow.p);
@@ -265,8 +277,12 @@ void givenDischarge(Section& s, const Reach& reach, double q, Outcome& out) {
         },
         [&](double p) { return p - q >= 0; });
     if (searched.end == flow::SearchEnd::Failed) throw CalcFailure("arithmetic failure");
-    out.reached = searched.end == flow::SearchEnd::Reached;
-    if (!out.reached) out.h = out.h + flow::depthStep; // the counter one step beyond
+    if (searched.end != flow::SearchEnd::Reached) {
+        // 100 m of depth without reaching q: the counter stands one step beyond the last
+        // level, and no level is the answer.
+        out.h = out.h + flow::depthStep;
+        throw CalcFailure("discharge not reached");
+    }
 
     out.split = splitDischarge(out.flow, q);
     out.q = formatFixed(q, 3);

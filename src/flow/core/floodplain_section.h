@@ -23,12 +23,34 @@ struct Banks {
     int kt = 0;    // left bank point, X(kt) = Xt
     int kc = 0;    // right bank point, X(kc) = Xc
     float bc0 = 0; // Xc − Xt: the widest the main channel can be, m
+
+    // Both offsets found, the left bank point before the right one: there is a main channel.
+    bool boundChannel() const { return kt > 0 && kc > 0 && kt < kc; }
 };
 
 // Finds the bank points whose offsets equal Xt and Xc in single precision; when several
-// points match, the last one counts. An offset that matches no point leaves the index that
-// `kept` holds (a window keeps those of its previous computation).
-Banks matchBanks(const std::vector<float>& x, float xt, float xc, Banks kept = {});
+// points match, the last one counts. An offset that matches no point gives the index 0.
+Banks matchBanks(const std::vector<float>& x, float xt, float xc);
+
+// The steps of the flow at one level, in the order they are computed.
+enum class Stage {
+    None,
+    Areas,            // A, At, Ac
+    Perimeters,       // χ, χt, χc
+    Width,            // W
+    ChannelWidth,     // Bc
+    FloodplainWidth,  // Bt
+    Radius,           // R
+    ChannelRadius,    // Rc
+    ChannelDepth,     // Hc
+    FloodplainRadius, // Rt
+    FloodplainDepth,  // Ht
+    Roughness,        // ne
+    Chezy,            // C
+    ChannelChezy,     // Cc
+    FloodplainChezy,  // Ct
+    Discharge,        // P
+};
 
 // Everything the flow at one water level gives.
 struct Flow {
@@ -52,6 +74,10 @@ struct Flow {
     float cc = 0;    // Chézy coefficient of the main channel
     double ct = 0;   // Chézy coefficient of the floodplain
     double p = 0;    // discharge of the section by Chézy's formula, m³/s
+
+    // The last step that has given its quantities a value, at this level or an earlier one
+    // evaluated into the same Flow: the quantities of later steps were never computed.
+    Stage known = Stage::None;
 };
 
 // A discharge divided in proportion to the conveyances K = H^½ · C · A of the two parts.
@@ -62,8 +88,9 @@ struct Split {
     double qt = 0; // floodplain discharge
 };
 
-// Splits the discharge t by the conveyances of `f`. A section whose parts carry no
-// conveyance at all (the level wets nothing) gives nothing to either part.
+// Splits the discharge t by the conveyances of `f`. No discharge over parts that carry no
+// conveyance at all (the level wets nothing) gives nothing to either part; a discharge
+// with no conveyance to carry it is a CalcFailure.
 Split splitDischarge(const Flow& f, double t);
 
 // A surveyed section with its working places: index 0 and N + 1 stand beyond the end
@@ -83,8 +110,9 @@ class Section {
     const std::string& bedText() const { return bedText_; }
     double bed() const { return bed_; }
 
-    // The flow at the level z. Fields of `f` are written in the order they are computed:
-    // when a step fails (CalcFailure) the fields before it already hold this level's values.
+    // The flow at the level z. Fields of `f` are written step by step in the order of
+    // Stage: when a step fails (CalcFailure) the steps before it already hold this level's
+    // values, and `f.known` tells which quantities hold any value at all.
     void flowAt(double z, const Reach& reach, Flow& f);
 
   private:
@@ -93,6 +121,11 @@ class Section {
     bool atOrBelow(double z, int k) const; // Z ≤ Y(k)
     void addArea(double z, float zs, int k, double& s);
     void addPerimeter(double z, float zs, int k, double& s);
+    struct Parts {
+        double left = 0, channel = 0, right = 0;
+    };
+    using AddBeside = void (Section::*)(double z, float zs, int k, double& s);
+    Parts byParts(double z, float zs, AddBeside add, const std::vector<float>& partial);
     void areas(double z, float zs, Flow& f);
     void perimeters(double z, float zs, Flow& f);
     float surfaceWidth(double z, float zs) const;
@@ -110,13 +143,12 @@ class Section {
 struct Outcome {
     Flow flow;
     Split split;
-    double h = 0;        // depth above the bed level, m
-    float level = 0;     // the water level Zb + h in single precision, for plot and report
-    std::string q;       // total discharge, "0.000"
-    float qc = 0;        // main-channel discharge rounded to three decimals
-    std::string qt;      // floodplain discharge, "0.000"
-    std::string depth;   // given discharge: the depth found, "0.000"; else empty
-    bool reached = true; // given discharge: whether a level reached the discharge
+    double h = 0;      // depth above the bed level, m
+    float level = 0;   // the water level Zb + h in single precision, for plot and report
+    std::string q;     // total discharge, "0.000"
+    float qc = 0;      // main-channel discharge rounded to three decimals
+    std::string qt;    // floodplain discharge, "0.000"
+    std::string depth; // given discharge: the depth found, "0.000"; else empty
 };
 
 // Given depth: the discharge at the level Zb + h, split between the parts. `out` keeps
@@ -125,9 +157,10 @@ void givenDepth(Section& s, const Reach& reach, double h, Outcome& out);
 Outcome givenDepth(Section& s, const Reach& reach, double h);
 
 // Given discharge: the depth is raised from 0.0001 m in steps of 0.0001 m, at most a
-// million steps, until the section's discharge reaches q; q is then split between the
-// parts. A search that never reaches q keeps its last step's flow with the depth one step
-// beyond it. A failing step throws CalcFailure with `out.flow` as that step left it.
+// million steps (100 m), until the section's discharge reaches q; q is then split between
+// the parts. A failing step throws CalcFailure with `out.flow` and `out.h` as that step
+// left them; so does a search that never reaches q, with its last step's flow and the
+// depth one step beyond it.
 void givenDischarge(Section& s, const Reach& reach, double q, Outcome& out);
 Outcome givenDischarge(Section& s, const Reach& reach, double q);
 

@@ -1,0 +1,40 @@
+#pragma once
+// Tcjyl: uniform flow in a surveyed natural section divided into main channel and
+// floodplains, in two modes chosen by the field that last had the focus: the discharge at
+// a given depth, or the depth of a given discharge. Draws the section with the widths of
+// the parts, and writes a comma-separated report of the current mode.
+#include "common/calculator.h"
+#include "common/form_window.h"
+
+namespace Ui {
+class FloodplainSectionWindow;
+}
+
+namespace qelvan {
+
+namespace floodplain {
+struct Picture;
+}
+
+class FloodplainSectionWindow : public FormWindow<Ui::FloodplainSectionWindow> {
+    Q_OBJECT
+  public:
+    explicit FloodplainSectionWindow(Windows& windows);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    void openData();
+    // Selects the mode and marks its field: the chosen one in the tool-tip colour, the
+    // other one dark.
+    void chooseMode(bool byDischarge);
+    report::Layout reportLayout(bool byDischarge) const;
+    void plot(const floodplain::Picture& p);
+
+    Calculator calculator_;
+    bool byDischarge_ = false; // given discharge → depth; else given depth → discharge
+    report::Layout depthReport_, dischargeReport_;
+};
+
+} // namespace qelvan
