@@ -1,6 +1,7 @@
 // Qelvan: hydraulic calculators for the flood-impact assessment of works in river channels.
 #include "app/catalogue.h"
 #include "app/fonts.h"
+#include "app/offscreen.h"
 #include "app/script_interaction.h"
 #include "app/script_runner.h"
 #include "app/translations.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--script") == 0) {
         script = argv[2];
         // Nothing is drawn on a screen in script mode.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qelvan::chooseOffscreenPlatform();
         runtime.emplace();
     }
     QApplication app(argc, argv);

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -84,12 +85,40 @@ void Window::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
+void Window::fitIntoScreen(const QRect& available) {
+    const QSize frame = frameGeometry().size() - size(); // title bar and borders
+    const QSize room = available.size() - frame;
+    if (width() <= room.width() && height() <= room.height()) return;
+    // A window larger than the screen (a large scale factor on a small screen) keeps its
+    // layout and shows it in a scrolled area, so that every control can be reached.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("qelvanContent"));
+    content->setFixedSize(size());
+    content->setPalette(palette());
+    content->setAutoFillBackground(autoFillBackground());
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect at = child->geometry();
+        const bool shown = !child->isHidden();
+        child->setParent(content);
+        child->setGeometry(at);
+        child->setVisible(shown);
+    }
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("qelvanScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(content);
+    setFixedSize(std::min(width(), room.width()), std::min(height(), room.height()));
+    area->setGeometry(rect());
+    area->show();
+}
+
 void Window::placeOnScreen() {
     // Centred in the screen's available area (halves computed in single precision), or at
     // the layout's position; either way kept inside that area so that the title bar can be
     // reached.
     const QRect available =
         this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 800, 600);
+    fitIntoScreen(available);
     QPoint at = pos();
     if (placement_ == Placement::Centred) {
         const float left = (float(available.width()) - float(width())) / 2.0f;

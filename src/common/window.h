@@ -56,6 +56,7 @@ class Window : public QWidget {
     void showEvent(QShowEvent* e) override;
     // Centres the window (or keeps its laid-out position) inside the screen's available area.
     void placeOnScreen();
+    void fitIntoScreen(const QRect& available);
     void closeEvent(QCloseEvent* e) override;
 
   private:

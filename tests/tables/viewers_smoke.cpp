@@ -11,6 +11,7 @@
 //                               DIR/WINDOW.png when DIR is given.
 #include "app/catalogue.h"
 #include "app/fonts.h"
+#include "app/offscreen.h"
 #include "app/script_interaction.h"
 #include "app/script_runner.h"
 #include "common/window.h"
@@ -176,7 +177,7 @@ int drawPages(const QString& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseOffscreenPlatform();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     installFontFallbacks();

@@ -1,0 +1,7 @@
+#pragma once
+// Script mode draws on Qt's off-screen platform. Its screen is made large (1920 × 1200) so
+// that every window is laid out as on a desktop, unless the caller chose an off-screen
+// set-up of its own in QT_QPA_PLATFORM (a smaller screen, say, to try a window there).
+namespace qelvan {
+void chooseOffscreenPlatform();
+} // namespace qelvan
