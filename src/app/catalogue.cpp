@@ -9,6 +9,8 @@
 #include "common/windows.h"
 #include "flow/discharge_split_window.h"
 #include "flow/floodplain_section_window.h"
+#include "flow/natural_section_window.h"
+#include "flow/rating_window.h"
 #include "flow/trapezoid_window.h"
 #include "scour/highway_scour_window.h"
 #include "scour/levee_scour_window.h"
@@ -32,6 +34,8 @@ void addAllWindows(Windows& windows) {
     windows.add(names::backwater, make<BackwaterWindow>());
     windows.add(names::weir, make<WeirWindow>());
     windows.add(names::trapezoid, make<TrapezoidWindow>());
+    windows.add(names::naturalSection, make<NaturalSectionWindow>());
+    windows.add(names::ratingTable, make<RatingWindow>());
     windows.add(names::floodplainSection, make<FloodplainSectionWindow>());
     windows.add(names::dischargeSplit, make<DischargeSplitWindow>());
     windows.add(names::scourChooser, make<ScourChooserWindow>());

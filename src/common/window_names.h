@@ -17,6 +17,7 @@ inline constexpr const char* leveeScour = "Form19";
 inline constexpr const char* dischargeSplit = "Form20";
 inline constexpr const char* allowableVelocity = "Form21";
 inline constexpr const char* naturalSection = "jyl";
+inline constexpr const char* ratingTable = "swll"; // the rating table opened from jyl
 inline constexpr const char* floodplainSection = "Tcjyl";
 inline constexpr const char* weir = "ylzhF";
 inline constexpr const char* waveRunup = "浪高";

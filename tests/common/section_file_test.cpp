@@ -1,5 +1,6 @@
 #include "common/core/failure.h"
 #include "common/core/section_file.h"
+#include "temp_folder.h"
 
 #include <chrono>
 #include <filesystem>
@@ -156,19 +157,8 @@ TEST(SectionRead, BedLevelIsTheLowestPoint) {
 
 class SectionFileTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "/qelvan-section-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
     std::string file(const char* name, const std::string& bytes) const {
-        const std::string path = dir_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        return folder_.file(name, bytes);
     }
     static long openFiles() {
         long n = 0;
@@ -177,7 +167,8 @@ class SectionFileTest : public testing::Test {
         return n;
     }
 
-    std::string dir_;
+    qelvan::testing_support::TempFolder folder_;
+    const std::string& dir_ = folder_.path();
 };
 
 TEST_F(SectionFileTest, ReadsAFileAndClosesIt) {

@@ -1,7 +1,9 @@
 #include "flow/core/natural_section.h"
 
+#include "common/core/calculation.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
+#include "common/core/number_read.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +85,7 @@ double roundUpThousandth(double x) {
     return checked(std::floor(checked(1000 * x + 1)) / 1000);
 }
 
-Step stepAt(SectionWalk& walk, const Flow& f, float zb, double h) {
+Step levelAt(SectionWalk& walk, float n, double i, float zb, double h) {
     Step s;
     s.h = h;
     s.z = checked(zb + h);
@@ -93,8 +95,13 @@ Step stepAt(SectionWalk& walk, const Flow& f, float zb, double h) {
     s.width = w.width;
     s.radius = roundUpThousandth(checked(s.area / s.wetted));
     s.rx = roundUpThousandth(checked(std::pow(s.radius, 2.0 / 3.0)));
-    const double slopeRoot = checked(std::pow(f.i, 0.5));
-    s.qm = checked(slopeRoot * checked(s.rx * checked(s.area / f.n)));
+    const double slopeRoot = checked(std::pow(i, 0.5));
+    s.qm = checked(slopeRoot * checked(s.rx * checked(s.area / n)));
+    return s;
+}
+
+Step stepAt(SectionWalk& walk, const Flow& f, float zb, double h) {
+    Step s = levelAt(walk, f.n, f.i, zb, h);
     s.excess = toSingle(s.qm - f.q);
     return s;
 }
@@ -125,6 +132,34 @@ std::string resultText(const Shown& r) {
     return "河底高程" + formatSingle(r.bed) + "m\r\n" + "过流面积" + r.area + "m2\r\n" + "湿周" +
            r.wetted + "m\r\n" + "水位" + r.level + "m\r\n" + "水深" + r.depth + "m\r\n" + "流速" +
            r.velocity + "m/s\r\n" + "水面宽" + r.width + "m";
+}
+
+WorkingValues workingValues() {
+    return {{"Q"}, {"n"}, {"i"}, {"Zb"}, {"A"}, {"χ"}, {"Z"}, {"h"}, {"V"}, {"B"}};
+}
+
+Drawing uniformFlowGroup(Calculation& c) {
+    const Flow f{c.number("Q"), c.single("n"), c.number("i")};
+    const auto* path = std::get_if<std::string>(&c.value(sectionFile));
+    section::SectionRead read = section::readSectionFile(path ? *path : std::string(), false);
+    if (!read.section) throw CalcFailure(read.error.c_str());
+
+    const flow::Searched<Step> found = search(*read.section, f);
+    // A search that fails or passes 1000 m is no answer: nothing of it is kept.
+    if (found.end != flow::SearchEnd::Reached) throw CalcFailure("discharge not reached");
+    const Step& s = *found.last;
+    const Shown shown = show(s, f.q, section::bedLevel(*read.section));
+
+    c.keep("Zb", shown.bed);
+    c.keep("A", shown.area);
+    c.keep("χ", shown.wetted);
+    c.keep("Z", shown.level);
+    c.keep("h", shown.depth);
+    c.keep("V", shown.velocity);
+    c.keep("B", shown.width);
+    c.show("结果", resultText(shown));
+    // The plot stands at the level as the result texts give it.
+    return Drawing{std::move(*read.section), readWhole(shown.level)};
 }
 
 } // namespace qelvan::natural

@@ -7,10 +7,15 @@
 // The computation keeps the calculator's single-precision roundings in their written order:
 // the printed digits and the step at which the search stops depend on them.
 #include "common/core/section_file.h"
+#include "common/core/working_values.h"
 #include "flow/core/depth_search.h"
 
 #include <string>
 #include <vector>
+
+namespace qelvan {
+class Calculation;
+}
 
 namespace qelvan::natural {
 
@@ -59,8 +64,12 @@ struct Step {
 // ⌊1000·x + 1⌋ / 1000: up to the next thousandth, so that an exact thousandth gains 0.001.
 double roundUpThousandth(double x);
 
-// The step at depth h above the bed level zb (single precision). Throws CalcFailure when
-// its arithmetic fails (n = 0, a negative slope).
+// The geometry and Manning discharge at depth h above the bed level zb (single precision),
+// without the comparison with a target (`excess` stays 0). Throws CalcFailure when its
+// arithmetic fails (n = 0, a negative slope).
+Step levelAt(SectionWalk& walk, float n, double i, float zb, double h);
+
+// The same as a step of the search: with Qm − Q in single precision.
 Step stepAt(SectionWalk& walk, const Flow& f, float zb, double h);
 
 // The search from h = 0.001 m up to 1000 m (the counter accumulated by adding 0.0001). A
@@ -79,5 +88,25 @@ Shown show(const Step& s, double q, float zb);
 
 // The result box: seven lines joined by CR LF, 河底高程 … 水面宽.
 std::string resultText(const Shown& r);
+
+// The window's working values: the inputs Q, n (single), i and the results Zb (single,
+// two decimals), A, χ, Z, h, V, B ("0.00" texts).
+WorkingValues workingValues();
+
+// Name of the input that carries the path of the section file (a text).
+inline constexpr const char* sectionFile = "断面文件";
+
+// What the section plot shows after a computation: the points as read and the level Z as
+// the result texts give it (two decimals), m.
+struct Drawing {
+    section::SectionData section;
+    double level = 0;
+};
+
+// 计算: Q, n and i as the group read and kept them; reads the section afresh from the
+// file named by the input `sectionFile`, searches, keeps Zb, A, χ, Z, h, V and B and
+// shows the result box "结果". A section that cannot be read, a failing step and a
+// discharge not reached by 1000 m are each a CalcFailure that keeps nothing more.
+Drawing uniformFlowGroup(Calculation& c);
 
 } // namespace qelvan::natural

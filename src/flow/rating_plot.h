@@ -1,0 +1,24 @@
+#pragma once
+// The rating curve beside the rating table: water level against discharge, with axes.
+#include <QPointF>
+#include <QWidget>
+#include <vector>
+
+namespace qelvan {
+
+class RatingPlot : public QWidget {
+    Q_OBJECT
+  public:
+    explicit RatingPlot(QWidget* parent = nullptr);
+
+    // The points (discharge m³/s, level m) from the lowest level up; the widget repaints.
+    void setCurve(std::vector<QPointF> points);
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    std::vector<QPointF> points_;
+};
+
+} // namespace qelvan

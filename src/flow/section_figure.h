@@ -1,0 +1,32 @@
+#pragma once
+// The section plot as a figure for an assessment report: the picture as the window shows it,
+// with offset and elevation axes in metres and the water level's elevation written beside
+// the water line, saved as PNG or SVG. Shared by the natural-section windows.
+#include <QSize>
+#include <QString>
+
+class QAbstractButton;
+
+namespace qelvan {
+
+class SectionPicture;
+class SectionPlot;
+class Window;
+
+// The figure's size in pixels (the SVG's view box).
+inline constexpr QSize sectionFigureSize(1200, 840);
+
+// The dialog filter of 保存图片….
+inline const char* const figureFilter = "PNG 图片(*.png)|*.png|SVG 图形(*.svg)|*.svg";
+
+// Writes the figure to `path`: SVG when the name ends in ".svg" (any case), PNG otherwise.
+// All or nothing: returns false, leaving any file of that name as it was, when it cannot be
+// written.
+bool saveSectionFigure(const SectionPicture& picture, const QString& path);
+
+// 保存图片… of a window's section plot: the button is enabled once the plot has been
+// drawn; it asks for a file name through the window's file-dialog seam (offering the last
+// one chosen) and writes the figure, reporting a file that cannot be written.
+void offerFigureSave(Window& window, QAbstractButton* button, SectionPlot* plot);
+
+} // namespace qelvan
