@@ -21,11 +21,8 @@ MainMenu::MainMenu(Windows& windows) : FormWindow(windows, Closing::EndsProgram)
         {form_->Cand1__0, names::waveRunup},      {form_->Command7, names::weir},
         {form_->Command5, names::dischargeSplit},
     };
-    for (const auto& [button, target] : calculators) {
-        // A calculator this build does not have yet leaves its button without an action.
-        if (!windows.has(QString::fromUtf8(target))) continue;
+    for (const auto& [button, target] : calculators)
         connect(button, &QPushButton::clicked, this, [this, target] { backTo(target); });
-    }
     connect(form_->Cand2, &QPushButton::clicked, this, &MainMenu::quit);
     connect(form_->munh, &QAction::triggered, this, &MainMenu::openHelp);
     connect(form_->muna, &QAction::triggered, this, [this] { this->windows().show(names::about); });

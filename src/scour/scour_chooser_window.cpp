@@ -16,12 +16,8 @@ ScourChooserWindow::ScourChooserWindow(Windows& windows)
         {form_->Command5, names::leveeScour},
         {form_->Command2, names::mainMenu}, // 返回
     };
-    for (const auto& [button, target] : scourWindows) {
-        // A code whose window this build does not have yet leaves its button without an
-        // action.
-        if (!windows.has(QString::fromUtf8(target))) continue;
+    for (const auto& [button, target] : scourWindows)
         connect(button, &QPushButton::clicked, this, [this, target] { backTo(target); });
-    }
     connect(form_->Command3, &QPushButton::clicked, this, &ScourChooserWindow::quit);
 }
 
