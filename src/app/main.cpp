@@ -23,15 +23,15 @@
 
 namespace {
 
-// The lines of a script file, or of standard input for "-".
-bool readScript(const char* path, QStringList& lines) {
+// The text of a script file, or of standard input for "-", as UTF-8: a byte sequence that
+// is not UTF-8 stands as U+FFFD.
+bool readScript(const char* path, std::string& text) {
     QFile file;
     const bool ok = std::strcmp(path, "-") == 0 ? file.open(stdin, QIODevice::ReadOnly)
                                                 : (file.setFileName(QString::fromLocal8Bit(path)),
                                                    file.open(QIODevice::ReadOnly));
     if (!ok) return false;
-    const QString text = QString::fromUtf8(file.readAll());
-    lines = text.split(QLatin1Char('\n'));
+    text = QString::fromUtf8(file.readAll()).toStdString();
     return true;
 }
 
@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
     qelvan::installChineseTranslations(app);
 
     if (script) {
-        QStringList lines;
-        if (!readScript(script, lines)) {
+        std::string text;
+        if (!readScript(script, text)) {
             std::fprintf(stderr, "cannot read script %s\n", script);
             return 2;
         }
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         qelvan::Windows windows(io);
         qelvan::addAllWindows(windows);
         windows.show(qelvan::names::mainMenu);
-        return qelvan::ScriptRunner(windows, io).run(lines);
+        return qelvan::ScriptRunner(windows, io).run(text);
     }
 
     qelvan::DesktopInteraction io;

@@ -27,9 +27,10 @@ namespace {
 
 // Splits "ADDR REST" at the first blank; REST keeps its inner and trailing blanks.
 std::pair<QString, QString> splitFirst(const QString& args) {
-    const qsizetype blank = args.indexOf(QLatin1Char(' '));
-    if (blank < 0) return {args, QString()};
-    return {args.left(blank), args.mid(blank + 1)};
+    const std::string utf8 = args.toStdString();
+    const auto [first, rest] = script::splitFirst(utf8);
+    return {QString::fromUtf8(first.data(), first.size()),
+            QString::fromUtf8(rest.data(), rest.size())};
 }
 
 bool isReadOnly(const QObject* c) {
@@ -41,17 +42,12 @@ bool isReadOnly(const QObject* c) {
 
 } // namespace
 
-int ScriptRunner::run(const QStringList& lines) {
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) continue;
-        const auto [verb, args] = splitFirst(line);
+int ScriptRunner::run(std::string_view text) {
+    for (const script::Line& line : script::parse(text)) {
         try {
-            perform(verb, args);
+            perform(line);
         } catch (const ScriptError& e) {
-            std::fprintf(stderr, "script line %d: %s\n", i + 1, e.what());
+            std::fprintf(stderr, "script line %d: %s\n", line.number, e.what());
             return 2;
         }
         QApplication::processEvents();
@@ -63,20 +59,39 @@ int ScriptRunner::run(const QStringList& lines) {
     return 0;
 }
 
-void ScriptRunner::perform(const QString& verb, const QString& args) {
-    using Action = void (ScriptRunner::*)(const QString&);
-    static const std::pair<const char*, Action> verbs[] = {
-        {"set", &ScriptRunner::set},       {"click", &ScriptRunner::click},
-        {"choose", &ScriptRunner::choose}, {"focus", &ScriptRunner::focus},
-        {"hover", &ScriptRunner::hover},   {"tab", &ScriptRunner::tab},
-        {"close", &ScriptRunner::close},   {"print", &ScriptRunner::print},
-        {"cell", &ScriptRunner::cell},     {"windows", &ScriptRunner::listWindows},
-        {"file", &ScriptRunner::file},     {"cancel", &ScriptRunner::cancel},
-        {"grab", &ScriptRunner::grab},     {"key", &ScriptRunner::key},
-    };
-    for (const auto& [name, action] : verbs)
-        if (verb == QLatin1String(name)) return (this->*action)(args);
-    throw ScriptError(("unknown verb " + verb).toStdString());
+void ScriptRunner::perform(const script::Line& line) {
+    const QString args = QString::fromStdString(line.args);
+    if (!line.verb) throw ScriptError("unknown verb " + line.verbText);
+    switch (*line.verb) {
+    case script::Verb::Set:
+        return set(args);
+    case script::Verb::Click:
+        return click(args);
+    case script::Verb::Choose:
+        return choose(args);
+    case script::Verb::Focus:
+        return focus(args);
+    case script::Verb::Hover:
+        return hover(args);
+    case script::Verb::Tab:
+        return tab(args);
+    case script::Verb::Key:
+        return key(args);
+    case script::Verb::Close:
+        return close(args);
+    case script::Verb::Print:
+        return print(args);
+    case script::Verb::Cell:
+        return cell(args);
+    case script::Verb::Windows:
+        return listWindows(args);
+    case script::Verb::File:
+        return file(args);
+    case script::Verb::Cancel:
+        return cancel(args);
+    case script::Verb::Grab:
+        return grab(args);
+    }
 }
 
 void ScriptRunner::file(const QString& path) {

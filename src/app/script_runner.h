@@ -1,9 +1,11 @@
 #pragma once
 // Script mode: performs the actions of a script on the real windows as a person would,
 // printing what the windows show.
+#include "app/core/script_lines.h"
+
 #include <QString>
-#include <QStringList>
 #include <stdexcept>
+#include <string_view>
 
 class QObject;
 class QTableWidget;
@@ -18,16 +20,16 @@ class ScriptRunner {
   public:
     ScriptRunner(Windows& windows, ScriptInteraction& io) : windows_(windows), io_(io) {}
 
-    // Runs the script's lines; returns the exit status (0, or 2 after a script error,
-    // whose message has been written to standard error).
-    int run(const QStringList& lines);
+    // Runs the lines of the script (UTF-8 text); returns the exit status (0, or 2 after a
+    // script error, whose message has been written to standard error).
+    int run(std::string_view script);
 
   private:
     struct ScriptError : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
 
-    void perform(const QString& verb, const QString& args);
+    void perform(const script::Line& line);
     void file(const QString& path);
     void cancel(const QString& args);
     void close(const QString& name);

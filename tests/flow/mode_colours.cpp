@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     Windows windows(io);
     addAllWindows(windows);
     windows.show(names::mainMenu);
-    if (ScriptRunner(windows, io).run(script.split(QLatin1Char('\n'))) != 0) {
+    if (ScriptRunner(windows, io).run(script.toStdString()) != 0) {
         std::fprintf(stderr, "the script did not run\n");
         return 1;
     }

@@ -1,0 +1,108 @@
+#include "app/core/script_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qelvan::script {
+namespace {
+
+struct Expected {
+    int number;
+    std::string verbText;
+    std::optional<Verb> verb;
+    std::string args;
+};
+
+void expectLines(const std::string& text, const std::vector<Expected>& want) {
+    const std::vector<Line> got = parse(text);
+    ASSERT_EQ(got.size(), want.size()) << text;
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        EXPECT_EQ(got[k].number, want[k].number) << text << " line " << k;
+        EXPECT_EQ(got[k].verbText, want[k].verbText) << text << " line " << k;
+        EXPECT_EQ(got[k].verb, want[k].verb) << text << " line " << k;
+        EXPECT_EQ(got[k].args, want[k].args) << text << " line " << k;
+    }
+}
+
+TEST(ScriptLines, SkipsBlankAndCommentLinesAndCountsEveryLine) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<Expected> lines;
+    } cases[] = {
+        {"empty script", "", {}},
+        {"only line ends", "\n\r\n\n", {}},
+        {"one line without a line end", "windows", {{1, "windows", Verb::Windows, ""}}},
+        {"comment and blank lines count",
+         "# note\n\n  # indented note\nclick Form1.Command3\n",
+         {{4, "click", Verb::Click, "Form1.Command3"}}},
+        {"CR LF line ends",
+         "set Form4.Text1 10\r\nprint Form4.Text7\r\n",
+         {{1, "set", Verb::Set, "Form4.Text1 10"}, {2, "print", Verb::Print, "Form4.Text7"}}},
+        {"inner and trailing blanks of the arguments kept",
+         "set Form4.Text1  1 000  ",
+         {{1, "set", Verb::Set, "Form4.Text1  1 000  "}}},
+        {"an empty text after the address",
+         "set Form4.Text1 ",
+         {{1, "set", Verb::Set, "Form4.Text1 "}}},
+        {"a leading blank makes the verb empty",
+         " click Form1.Command3",
+         {{1, "", std::nullopt, "click Form1.Command3"}}},
+        {"a tab is no separator",
+         "click\tForm1.Command3",
+         {{1, "click\tForm1.Command3", std::nullopt, ""}}},
+        {"verbs are written in lower case",
+         "Click Form1.Command3",
+         {{1, "Click", std::nullopt, "Form1.Command3"}}},
+        {"only the last CR is dropped", "print x\r\r\n", {{1, "print", Verb::Print, "x\r"}}},
+        {"ideographic space and no-break space are blanks",
+         "\xe3\x80\x80\xc2\xa0\n\xe3\x80\x80# comment\nwindows",
+         {{3, "windows", Verb::Windows, ""}}},
+        {"bytes that are not UTF-8 are kept and are no blank",
+         "\xff\nset A.B \xe6\xb0",
+         {{1, "\xff", std::nullopt, ""}, {2, "set", Verb::Set, "A.B \xe6\xb0"}}},
+        {"a NUL is no blank", std::string("\0", 1), {{1, std::string("\0", 1), std::nullopt, ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectLines(c.text, c.lines);
+    }
+}
+
+TEST(ScriptLines, EveryVerbOfTheContractIsKnown) {
+    const std::pair<const char*, Verb> verbs[] = {
+        {"set", Verb::Set},       {"click", Verb::Click},     {"choose", Verb::Choose},
+        {"focus", Verb::Focus},   {"hover", Verb::Hover},     {"tab", Verb::Tab},
+        {"key", Verb::Key},       {"close", Verb::Close},     {"print", Verb::Print},
+        {"cell", Verb::Cell},     {"windows", Verb::Windows}, {"file", Verb::File},
+        {"cancel", Verb::Cancel}, {"grab", Verb::Grab},
+    };
+    for (const auto& [name, verb] : verbs)
+        EXPECT_EQ(verbNamed(name), verb) << name;
+    for (const char* junk : {"", "sets", "se", "SET", "print ", "end"})
+        EXPECT_EQ(verbNamed(junk), std::nullopt) << junk;
+}
+
+TEST(ScriptLines, SplitFirstAtTheFirstBlank) {
+    const struct {
+        const char* text;
+        const char* first;
+        const char* rest;
+    } cases[] = {
+        {"", "", ""},
+        {"Form4.Text1", "Form4.Text1", ""},
+        {"Form4.Text1 ", "Form4.Text1", ""},
+        {"Form4.Text1 1 2 ", "Form4.Text1", "1 2 "},
+        {" x", "", "x"},
+    };
+    for (const auto& c : cases) {
+        const auto [first, rest] = splitFirst(c.text);
+        EXPECT_EQ(first, c.first) << c.text;
+        EXPECT_EQ(rest, c.rest) << c.text;
+    }
+}
+
+} // namespace
+} // namespace qelvan::script
