@@ -1,9 +1,13 @@
 #include "bridge/core/wave_runup.h"
 
+#include "common/core/calculation.h"
 #include "common/core/failure.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -178,3 +182,24 @@ TEST(WaveRunup, WindAcrossTheLeveeGivesNoSetup) {
 }
 
 } // namespace
+
+namespace qelvan {
+namespace {
+
+// The slope tests (m < 0, m > 5) let a NaN slope through, and then no run-up piece applied:
+// the window showed 波浪爬高Rp=0.00 with the other results. Reading it is a failure now.
+TEST(WaveRunupGroup, ASlopeThatIsNotANumberShowsNothing) {
+    WorkingValues kept = wave_runup::workingValues();
+    std::vector<std::string> shown;
+    Calculation c(kept,
+                  [&](std::string_view name, const report::Value&) { shown.emplace_back(name); });
+    const double inputs[] = {0, 20, 5, 2000, std::numeric_limits<double>::quiet_NaN(), 1, 0};
+    const char* names[] = {"β", "V", "d", "F", "m", "K△", "越浪"};
+    for (int k = 0; k < 7; ++k)
+        c.input(names[k], inputs[k], false);
+    EXPECT_THROW(wave_runup::runupGroup(c), CalcFailure);
+    EXPECT_TRUE(shown.empty());
+}
+
+} // namespace
+} // namespace qelvan

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,6 +67,22 @@ TEST(Calculation, NumbersFromInputsAndKeptValues) {
     EXPECT_THROW(c.number("typed"), CalcFailure); // the whole text must be a number
     c.input("typed", std::string("1e39"), true);
     EXPECT_THROW(c.single("typed"), CalcFailure); // beyond single precision
+}
+
+// A number that is not finite passes every range test a formula makes of its inputs (the
+// run-up window's slope test let a NaN slope through to a result of 0.00): reading one is a
+// failure.
+TEST(Calculation, ANumberThatIsNotFiniteIsAFailure) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const report::Value& v : {report::Value(nan), report::Value(inf), report::Value(-inf),
+                                   report::Value(float(nan)), report::Value(float(inf))}) {
+        WorkingValues kept{{"x"}};
+        Calculation c(kept, nullptr);
+        c.input("x", v, false);
+        EXPECT_THROW(c.number("x"), CalcFailure);
+        EXPECT_THROW(c.single("x"), CalcFailure);
+    }
 }
 
 TEST(Calculation, AMisspeltNameIsAProgrammingError) {

@@ -25,8 +25,10 @@ const report::Value& Calculation::value(std::string_view name) const {
 
 double Calculation::number(std::string_view name) const {
     const report::Value& v = value(name);
-    if (const auto* d = std::get_if<double>(&v)) return *d;
-    if (const auto* f = std::get_if<float>(&v)) return *f;
+    // Field readings and kept results are finite; a value that is not would slip past every
+    // comparison a formula makes of its inputs (a NaN is neither below 0 nor above 5).
+    if (const auto* d = std::get_if<double>(&v)) return checked(*d);
+    if (const auto* f = std::get_if<float>(&v)) return checked(*f);
     if (const auto* s = std::get_if<std::string>(&v)) return readWhole(*s);
     throw CalcFailure("no value");
 }

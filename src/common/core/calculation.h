@@ -38,7 +38,8 @@ class Calculation {
     // error (std::logic_error).
     const report::Value& value(std::string_view name) const;
     // The same as a number: a number as it is held, a text by the whole-text rule. An
-    // empty value or a text that is not a number is a CalcFailure.
+    // empty value, a text that is not a number or a number that is not finite is a
+    // CalcFailure.
     double number(std::string_view name) const;
     // The same in single precision (CalcFailure beyond the single range).
     float single(std::string_view name) const;
