@@ -1,0 +1,81 @@
+#include "support/calc_session.h"
+
+#include "common/core/failure.h"
+#include "common/core/number_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace qelvan::fuzz {
+
+namespace {
+
+const char* const junk[] = {
+    "",         " ",      "abc",      "1,5",      "&H1F",
+    "&O17",     "12.5 m", "1e999",    "-1e999",   "1e-999",
+    ".",        "-",      "+",        "1.2.3",    "\xef\xbc\x91\xef\xbc\x92",
+    "\xff\xfe", " 7 ",    "1d2",      "0.000001", "-0",
+    "1E+",      "9e307",  "2.2e-308",
+};
+
+report::Value inputValue(const InputSpec& spec, FuzzBytes& in) {
+    switch (spec.kind) {
+    case Kind::Number:
+        return in.number();
+    case Kind::Single:
+        return in.single();
+    case Kind::Text:
+        return fieldText(in);
+    case Kind::Check:
+        return double(in.below(2));
+    case Kind::Options:
+        return double(in.below(4));
+    case Kind::Given:
+        return spec.given;
+    }
+    return {};
+}
+
+} // namespace
+
+void finding(const std::string& what) {
+    std::fprintf(stderr, "finding: %s\n", what.c_str());
+    std::abort();
+}
+
+void expectShownNumber(std::string_view name, const report::Value& v) {
+    const std::string n(name);
+    if (const auto* d = std::get_if<double>(&v); d && !std::isfinite(*d))
+        finding(n + " shown as a non-finite double");
+    if (const auto* f = std::get_if<float>(&v); f && !std::isfinite(*f))
+        finding(n + " shown as a non-finite single");
+    if (const auto* s = std::get_if<std::string>(&v);
+        s && (s->find("NaN") != std::string::npos || s->find("Inf") != std::string::npos))
+        finding(n + " shown as \"" + *s + "\"");
+}
+
+std::string fieldText(FuzzBytes& in) {
+    const std::uint8_t how = in.byte();
+    if (how < 96) {
+        const double x = in.number();
+        if (std::isfinite(x)) return formatDouble(x);
+    }
+    return junk[how % std::size(junk)];
+}
+
+void runSession(WorkingValues values, const std::vector<GroupSpec>& groups, FuzzBytes& in) {
+    for (int run = 0; run < 4 && !in.empty(); ++run) {
+        const GroupSpec& g = groups[in.below(static_cast<unsigned>(groups.size()))];
+        Calculation c(values, expectShownNumber);
+        try {
+            for (const InputSpec& spec : g.inputs)
+                c.input(spec.name, inputValue(spec, in), spec.kept);
+            g.formula(c);
+        } catch (const CalcFailure&) {
+        } catch (const InputRejected&) {
+        }
+    }
+}
+
+} // namespace qelvan::fuzz

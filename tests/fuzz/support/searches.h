@@ -1,0 +1,29 @@
+#pragma once
+// Small generated cross-sections for the section calculators, their survey files, and the
+// bound that keeps a fuzzed depth search short: the literal searches step 0.0001 m up to
+// 100 m or 1000 m, seconds for one input, so a search runs only when the step at the
+// counter it reaches after `stepBudget` steps already ends it (fails or reaches the
+// discharge). The search then ends within that many steps, whatever happens before.
+#include "common/core/section_file.h"
+#include "support/fuzz_bytes.h"
+
+#include <functional>
+#include <string>
+
+namespace qelvan::fuzz {
+
+inline constexpr int stepBudget = 600;
+
+// One to eight points; offsets either rising from the left bank or any floats.
+section::SectionData smallSection(FuzzBytes& in);
+
+// Whether the step at the counter `first` + stepBudget steps (accumulated as the search
+// accumulates it) ends the search: `ends(h)` tells whether the step at h reaches the
+// discharge; a step that throws CalcFailure ends it too.
+bool endsWithinBudget(double first, const std::function<bool(double h)>& ends);
+
+// Writes the section as a survey file (count, then "X,Y" lines, then "Xt,Xc" when asked)
+// to a scratch file of this process and returns its path.
+std::string writeSurvey(const section::SectionData& s, bool withChannelBounds);
+
+} // namespace qelvan::fuzz
