@@ -105,9 +105,11 @@ void WeirWindow::chooseFormula() {
 
 void WeirWindow::calculate() {
     const int f = currentFormula();
-    if (f < 0) return;
-    const FormulaRows& r = rows[f];
     compute([&] {
+        // A typed formula name that matches no item computes nothing: the result box would
+        // go on showing the previous formula's discharge as if it answered this 计算.
+        if (f < 0) throw CalcFailure("no such formula");
+        const FormulaRows& r = rows[f];
         weir::Inputs in{};
         QStringList lines;
         for (int i = 0; i < 6; ++i) {

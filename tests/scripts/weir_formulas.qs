@@ -66,7 +66,8 @@ print ylzhF.Text2
 # formula 2 again restores the row-5 caption
 choose ylzhF.Combo1 宽顶堰公式
 print ylzhF.Label7
-# a typed text that names no formula: choosing and computing do nothing
+# a typed text that names no formula: choosing does nothing; computing shows the common
+# error box and the result box keeps the last formula's lines
 set ylzhF.Combo1 宽顶堰
 click ylzhF.Command1
 print ylzhF.Text2
