@@ -1,11 +1,14 @@
-# Sourced by scripts/run, scripts/test and scripts/bench: installs the Debian packages
-# that are missing, then configures and builds incrementally into ./build.
+# Sourced by scripts/run, scripts/test, scripts/bench and scripts/fuzz: installs the Debian
+# packages that are missing, then configures and builds incrementally into ./build (unless
+# the script set build_program=0).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(build-essential cmake ninja-build pkg-config googletest libgtest-dev
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           fonts-wqy-zenhei fonts-arphic-ukai fontconfig qt6-translations-l10n desktop-file-utils
           bc time locales)
+# A script may ask for more (scripts/test --sanitize and --fuzz: clang and its runtimes).
+packages+=(${extra_packages[@]+"${extra_packages[@]}"})
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()
@@ -23,7 +26,9 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 >&2
 fi
 build="$root/build"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+if [ "${build_program:-1}" = 1 ]; then
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+  fi
+  cmake --build "$build" -j "$(nproc)" >&2
 fi
-cmake --build "$build" -j "$(nproc)" >&2

@@ -1,0 +1,233 @@
+// The junk sweep: types every junk text into every input field of one calculator window in
+// script mode and checks what each 计算 shows. A junk computation (the fields as reference
+// A has them, one field holding the junk) runs twice, once after reference computation A
+// and once after a different reference computation B. Both runs must print the same
+// messages; when neither shows a message, both must show the same
+// results: a result field that still held A's or B's result would differ, so a stale result
+// shown as new cannot pass. The program must end normally, without a script error.
+//   junk_sweep QELVAN WINDOW_ID
+#include "junk_texts.h"
+#include "swept_windows.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace qelvan::sweep;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A window whose script runs longer than this hangs.
+constexpr auto timeLimit = std::chrono::minutes(15);
+
+const std::string marker = "windows";
+
+// Four printed segments: the reference computation A, the junk computation after it, the
+// reference computation B, the junk computation after it. For a group's own check the
+// "junk" segments print the references' results.
+struct Unit {
+    std::string what;
+    bool referencesOnly = false;
+};
+
+class Script {
+  public:
+    void line(const std::string& l) { text_ += l + "\n"; }
+    void mark() { line(marker); }
+
+    void reference(const Group& g, bool a) {
+        mark();
+        for (const std::string& l : g.before)
+            line(l);
+        for (const Field& f : g.inputs)
+            line("set " + f.address + " " + (a ? f.a : f.b));
+        line("click " + g.compute);
+    }
+    void results(const Group& g) {
+        for (const std::string& r : g.results)
+            line("print " + r);
+    }
+    // The same computation whichever reference came before: the fields as A has them, the
+    // one field holding the junk text.
+    void junk(const Group& g, const Field& f, const std::string& text) {
+        mark();
+        for (const Field& other : g.inputs)
+            line("set " + other.address + " " + (other.address == f.address ? text : other.a));
+        line("click " + g.compute);
+        results(g);
+    }
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
+std::vector<std::vector<std::string>> segments(const std::string& out) {
+    std::vector<std::vector<std::string>> s(1);
+    std::istringstream in(out);
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("windows:", 0) == 0)
+            s.emplace_back();
+        else
+            s.back().push_back(l);
+    }
+    return s;
+}
+
+std::vector<std::string> messages(const std::vector<std::string>& lines) {
+    std::vector<std::string> m;
+    for (const std::string& l : lines)
+        if (l.rfind("message ", 0) == 0) m.push_back(l);
+    return m;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines)
+        s += "    | " + l.substr(0, 200) + "\n";
+    return s;
+}
+
+// Runs the program on the script in `work`; returns its exit status, or -1 when it ran out
+// of time and was killed.
+int runProgram(const std::string& program, const fs::path& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(work.c_str()) != 0) _exit(127);
+        const int out = open("stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open("stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int none = open("/dev/null", O_RDONLY);
+        dup2(out, 1);
+        dup2(err, 2);
+        dup2(none, 0);
+        execl(program.c_str(), program.c_str(), "--script", "sweep.qs",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const auto end = std::chrono::steady_clock::now() + timeLimit;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return WEXITSTATUS(status);
+}
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: junk_sweep QELVAN WINDOW_ID\n";
+        return 2;
+    }
+    const std::string program = fs::absolute(argv[1]);
+    const std::string id = argv[2];
+    const std::vector<SweptWindow> all = sweptWindows();
+    const SweptWindow* window = nullptr;
+    for (const SweptWindow& w : all)
+        if (w.id == id) window = &w;
+    if (!window) {
+        std::cerr << "no window " << id << " in the sweep table\n";
+        return 2;
+    }
+
+    std::string pattern = (fs::temp_directory_path() / ("qelvan-sweep-" + id + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return 2;
+    const fs::path work = pattern;
+    for (const File& f : window->files)
+        std::ofstream(work / f.name, std::ios::binary) << f.bytes;
+
+    Script script;
+    std::vector<Unit> units;
+    for (const std::string& l : window->open)
+        script.line(l);
+    for (const Group& g : window->groups) {
+        units.push_back({g.name + ": the two reference computations", true});
+        script.reference(g, true);
+        script.mark();
+        script.results(g);
+        script.reference(g, false);
+        script.mark();
+        script.results(g);
+        for (const Field& f : g.inputs)
+            for (const JunkText& j : junkTexts()) {
+                units.push_back({g.name + ", " + f.address + ", " + j.label});
+                script.reference(g, true);
+                script.junk(g, f, j.text);
+                script.reference(g, false);
+                script.junk(g, f, j.text);
+            }
+    }
+    std::ofstream(work / "sweep.qs", std::ios::binary) << script.text();
+
+    const auto started = std::chrono::steady_clock::now();
+    const int status = runProgram(program, work);
+    const auto seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    int faults = 0;
+    const auto fault = [&](const std::string& what, const std::string& detail = {}) {
+        if (++faults <= 40) std::cout << "FAULT " << what << "\n" << detail;
+    };
+    if (status == -1)
+        fault("the program hung: killed after " + std::to_string(timeLimit.count()) + " minutes");
+    else if (status != 0)
+        fault("the program ended with status " + std::to_string(status),
+              joined({readAll(work / "stderr").substr(0, 4000)}));
+
+    const auto s = segments(readAll(work / "stdout"));
+    const std::size_t complete = (s.size() - 1) / 4;
+    if (complete < units.size())
+        fault("output stops at case " + std::to_string(complete + 1) + " of " +
+              std::to_string(units.size()) + ": " + units[complete].what);
+    for (std::size_t u = 0; u < std::min(complete, units.size()); ++u) {
+        const auto& refA = s[1 + 4 * u];
+        const auto& junkA = s[2 + 4 * u];
+        const auto& refB = s[3 + 4 * u];
+        const auto& junkB = s[4 + 4 * u];
+        const std::string& what = units[u].what;
+        if (!messages(refA).empty() || !messages(refB).empty()) {
+            fault(what + ": a reference computation failed", joined(refA) + joined(refB));
+            continue;
+        }
+        if (units[u].referencesOnly) {
+            if (junkA == junkB) fault(what + ": A and B show the same results", joined(junkA));
+            continue;
+        }
+        if (messages(junkA) != messages(junkB))
+            fault(what + ": the messages depend on the computation before",
+                  joined(junkA) + joined(junkB));
+        else if (messages(junkA).empty() && junkA != junkB)
+            fault(what + ": no message, and results left from the computation before",
+                  "    after A:\n" + joined(junkA) + "    after B:\n" + joined(junkB));
+    }
+    std::cout << id << ": " << units.size() << " cases (" << units.size() * 4
+              << " computations) in " << seconds << " s, " << faults << " faults\n";
+    if (faults == 0)
+        fs::remove_all(work);
+    else
+        std::cout << "script and output kept in " << work << "\n";
+    return faults == 0 ? 0 : 1;
+}
