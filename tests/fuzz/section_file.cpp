@@ -45,8 +45,12 @@ void check(const section::SectionRead& r) {
 
 // The file the streamed reading reads, one per fuzzing process.
 const std::string& scratchFile() {
-    static const std::string path =
-        "/tmp/qelvan-fuzz-section-" + std::to_string(::getpid()) + ".txt";
+    // One scratch file per fuzzing process, removed at exit.
+    static const struct Scratch {
+        std::string path = "/tmp/qelvan-fuzz-section-" + std::to_string(::getpid()) + ".txt";
+        ~Scratch() { std::remove(path.c_str()); }
+    } scratch;
+    const std::string& path = scratch.path;
     return path;
 }
 

@@ -36,8 +36,12 @@ bool endsWithinBudget(double first, const std::function<bool(double h)>& ends) {
 }
 
 std::string writeSurvey(const section::SectionData& s, bool withChannelBounds) {
-    static const std::string path =
-        "/tmp/qelvan-fuzz-survey-" + std::to_string(::getpid()) + ".txt";
+    // One scratch file per fuzzing process, removed at exit.
+    static const struct Scratch {
+        std::string path = "/tmp/qelvan-fuzz-survey-" + std::to_string(::getpid()) + ".txt";
+        ~Scratch() { std::remove(path.c_str()); }
+    } scratch;
+    const std::string& path = scratch.path;
     std::string text = std::to_string(s.x.size()) + "\r\n";
     for (std::size_t k = 0; k < s.x.size(); ++k)
         text += formatSingle(s.x[k]) + "," + formatSingle(s.y[k]) + "\r\n";
