@@ -1,3 +1,4 @@
+#include "common/core/append_file.h"
 #include "common/core/gbk.h"
 #include "common/core/report.h"
 
@@ -336,6 +337,106 @@ TEST_F(AppendTest, FullDeviceFails) {
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
     for (Discipline d : {Discipline::CreateOrAppend, Discipline::AlwaysAppend})
         EXPECT_FALSE(append("/dev/full", sampleReport(threeLineSeparator()), d));
+}
+
+// The file system changes between appendAll's look at the path and its open: the change
+// is made while the bytes are composed, which is exactly that moment.
+struct Composed {
+    std::vector<bool> existed; // what each call was told
+    std::string operator()(bool e, const std::function<void()>& change) {
+        existed.push_back(e);
+        if (existed.size() == 1 && change) change();
+        return e ? "[block]report" : "report";
+    }
+};
+
+TEST_F(AppendTest, FileThatChangesBetweenTheLookAndTheOpen) {
+    const std::string path = file("r.txt");
+    const std::string other = file("other.txt");
+    const struct {
+        const char* name;
+        const char* before; // nullptr: no file at first
+        std::function<void()> change;
+        bool written;
+        std::string after;         // the file's bytes afterwards
+        std::vector<bool> existed; // what the composer was told, call by call
+    } cases[] = {
+        {"removed: created anew, without the block",
+         "old",
+         [&] { std::filesystem::remove(path); },
+         true,
+         "report",
+         {true, false}},
+        {"created by someone else: appended to, with the block",
+         nullptr,
+         [&] { writeFile(path, "theirs"); },
+         true,
+         "theirs[block]report",
+         {false, true}},
+        {"replaced by another file: that file is appended to",
+         "old",
+         [&] {
+             writeFile(other, "replacement");
+             std::filesystem::rename(other, path);
+         },
+         true,
+         "replacement[block]report",
+         {true}},
+        {"replaced by a read-only file: refused, left alone",
+         "old",
+         [&] {
+             writeFile(other, "replacement");
+             chmod(other.c_str(), 0444);
+             std::filesystem::rename(other, path);
+         },
+         false,
+         "replacement",
+         {true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        if (c.before) writeFile(path, c.before);
+        Composed composed;
+        EXPECT_EQ(qelvan::files::appendAll(path, [&](bool e) { return composed(e, c.change); }),
+                  c.written);
+        EXPECT_EQ(readFile(path), c.after);
+        EXPECT_EQ(composed.existed, c.existed);
+        chmod(path.c_str(), 0644);
+    }
+}
+
+TEST_F(AppendTest, FileReplacedByAFolderBetweenTheLookAndTheOpen) {
+    const std::string path = file("r.txt");
+    writeFile(path, "old");
+    Composed composed;
+    EXPECT_FALSE(qelvan::files::appendAll(path, [&](bool e) {
+        return composed(e, [&] {
+            std::filesystem::remove(path);
+            std::filesystem::create_directory(path);
+        });
+    }));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(std::filesystem::is_empty(path));
+}
+
+// A pipe takes no report: opening one for writing waits for a reader, which would freeze
+// the window. The alarm ends a test that waits.
+TEST_F(AppendTest, APipeIsRefusedAtOnce) {
+    const std::string pipe = file("pipe.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    alarm(20);
+    for (Discipline d : {Discipline::CreateOrAppend, Discipline::AlwaysAppend})
+        EXPECT_FALSE(append(pipe, sampleReport(threeLineSeparator()), d));
+
+    // The same when a pipe takes the file's place after the look.
+    const std::string path = file("r.txt");
+    writeFile(path, "old");
+    Composed composed;
+    EXPECT_FALSE(qelvan::files::appendAll(
+        path, [&](bool e) { return composed(e, [&] { std::filesystem::rename(pipe, path); }); }));
+    alarm(0);
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
 // Holds the file size limit low, so that a write stops part-way as on a full disk.

@@ -1,1 +1,2 @@
 chmod 0444 readonly.txt
+mkfifo pipe.txt

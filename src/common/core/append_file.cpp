@@ -25,61 +25,69 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// Only a plain file that may be written takes a report: a pipe would block the program
+// until something reads it, a device cannot be put back as it was, and the write bits are
+// checked on the mode itself, because a privileged user would otherwise write through a
+// file marked read-only.
+bool takesReports(const struct stat& st) {
+    return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0;
+}
+
 } // namespace
 
 bool appendAll(const std::string& path, const std::function<std::string(bool existed)>& bytes) {
     if (path.empty()) return false;
 
-    // A file that appears between the look and the open is looked at again, so that a file
-    // this call creates is always one that did not exist before.
+    // The file may appear, disappear or be replaced between the look and the open: the look
+    // is then taken again, so that the separator block goes only to a file that existed,
+    // and a file this call creates is always one that did not exist before.
     for (int attempt = 0; attempt < 3; ++attempt) {
         struct stat before {};
         bool existed = true;
         if (::stat(path.c_str(), &before) != 0) {
             if (errno != ENOENT) return false;
             existed = false;
-        } else {
-            if (S_ISDIR(before.st_mode)) return false;
-            // Checked on the mode itself: a privileged user would otherwise write through
-            // a file marked read-only.
-            if ((before.st_mode & 0222) == 0) return false;
+        } else if (!takesReports(before)) {
+            return false;
         }
 
         const std::string out = bytes(existed);
 
-        int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC;
-        if (!existed) flags |= O_EXCL;
+        // Non-blocking, so that a pipe put in the file's place cannot hold the open.
+        int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+        if (!existed) flags |= O_CREAT | O_EXCL;
         const int fd = ::open(path.c_str(), flags, 0666);
         if (fd < 0) {
-            if (!existed && errno == EEXIST) continue;
+            if (!existed && errno == EEXIST) continue; // created meanwhile
+            if (existed && errno == ENOENT) continue;  // removed meanwhile
             return false;
         }
 
         struct stat opened {};
-        if (::fstat(fd, &opened) != 0) {
+        if (::fstat(fd, &opened) != 0 || !takesReports(opened)) {
             ::close(fd);
             if (!existed) ::unlink(path.c_str());
             return false;
         }
-        const bool regular = S_ISREG(opened.st_mode);
         const off_t originalSize = opened.st_size;
 
-        // Puts the file back as it was found.
+        // Puts the file back as it was found: the bytes appended are cut off again, a file
+        // this call created is removed.
         auto restore = [&](int openFd) {
             if (!existed) {
                 ::unlink(path.c_str());
-            } else if (regular) {
-                if (openFd >= 0) {
-                    while (::ftruncate(openFd, originalSize) != 0 && errno == EINTR) {
-                    }
-                } else {
-                    while (::truncate(path.c_str(), originalSize) != 0 && errno == EINTR) {
-                    }
+            } else if (openFd >= 0) {
+                while (::ftruncate(openFd, originalSize) != 0 && errno == EINTR) {
+                }
+            } else {
+                while (::truncate(path.c_str(), originalSize) != 0 && errno == EINTR) {
                 }
             }
         };
 
-        if (!writeAll(fd, out)) {
+        // The data must be on the disk before the report counts as written: a file system
+        // that reserves space lazily reports a full disk only here.
+        if (!writeAll(fd, out) || ::fdatasync(fd) != 0) {
             restore(fd);
             ::close(fd);
             return false;
