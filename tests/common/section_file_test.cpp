@@ -2,12 +2,15 @@
 #include "common/core/section_file.h"
 #include "temp_folder.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace qelvan::section;
 using namespace std::string_literals;
@@ -223,4 +226,47 @@ TEST_F(SectionFileTest, HugeFileIsReadOnlyAsFarAsNeeded) {
     EXPECT_FALSE(junk.section);
     EXPECT_NE(junk.error.find("the point count \"\\x00"), std::string::npos) << junk.error;
     EXPECT_LT(elapsed, std::chrono::seconds(2));
+}
+
+// A survey that another program writes while the window reads it: the file is truncated
+// and written again, in pieces, over and over. Every reading is either the whole survey or
+// a failure that says what is wrong; a reading that saw the file change says so. The
+// points are single digits, so that no cut can turn one number into another.
+TEST_F(SectionFileTest, AFileBeingWrittenGivesTheSurveyOrAClearFailure) {
+    constexpr int points = 20000; // about 100 kB: several reading blocks
+    std::string survey = std::to_string(points) + "\r\n";
+    for (int k = 0; k < points; ++k)
+        survey += "1,2\r\n";
+    const std::string path = file("busy.txt", survey);
+
+    std::atomic<bool> writing{true};
+    std::thread writer([&] {
+        while (writing) {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            for (std::size_t at = 0; at < survey.size(); at += 4096) {
+                out.write(survey.data() + at, std::min<std::size_t>(4096, survey.size() - at));
+                out.flush();
+            }
+        }
+    });
+    int whole = 0, failed = 0;
+    for (int n = 0; n < 300; ++n) {
+        const SectionRead r = readSectionFile(path, false);
+        if (r.section) {
+            ++whole;
+            ASSERT_EQ(r.section->x.size(), std::size_t(points));
+            ASSERT_TRUE(std::all_of(r.section->x.begin(), r.section->x.end(),
+                                    [](float x) { return x == 1; }));
+            ASSERT_TRUE(std::all_of(r.section->y.begin(), r.section->y.end(),
+                                    [](float y) { return y == 2; }));
+        } else {
+            ++failed;
+            const bool clear = r.error.find("is missing") != std::string::npos ||
+                               r.error.find("changed while it was read") != std::string::npos;
+            ASSERT_TRUE(clear) << r.error;
+        }
+    }
+    writing = false;
+    writer.join();
+    EXPECT_EQ(whole + failed, 300);
 }

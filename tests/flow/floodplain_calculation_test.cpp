@@ -212,3 +212,16 @@ TEST_F(FloodplainCalculation, DischargeNotReachedWithin100mFails) {
         EXPECT_EQ(kept.at(name), depthExample.at(name)) << name;
     EXPECT_EQ(shown_.count(fp::resultBox), 0u);
 }
+
+// The survey edited between two computations: the second reads the edited file. The river
+// lowered by one metre everywhere gives the same flow one metre lower.
+TEST_F(FloodplainCalculation, TheSurveyIsReadAfreshEachTime) {
+    const std::string path = survey("river.txt", river);
+    run(path, false, 4.5);
+    survey("river.txt", "10\n0,103\n20,101.5\n40,101\n50,100.8\n55,98\n65,97\n75,98.2\n"
+                        "80,100.9\n95,101.2\n120,103.5\n50,80\n");
+    const fp::Picture p = run(path, false, 4.5);
+    EXPECT_EQ(printed(values_["Zb"]), "text 97");
+    EXPECT_EQ(p.level, 101.5f);
+    EXPECT_EQ(p.y.front(), 103.0f);
+}

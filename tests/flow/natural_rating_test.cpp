@@ -140,6 +140,30 @@ TEST(RatingGroup, KeepsItsInputsOnlyWithATable) {
     EXPECT_EQ(std::get<std::string>(values[natural::sectionFile]), path);
 }
 
+// The section edited between two tables: the second reads the edited file (the bed one
+// metre lower gives one level more up to the same top).
+TEST(RatingGroup, TheSectionIsReadAfreshEachTime) {
+    const testing_support::TempFolder folder;
+    const std::string path = folder.file(
+        "river.txt", "6\r\n0,105\r\n10,101\r\n20,100\r\n30,100.5\r\n40,101.5\r\n50,106\r\n");
+    WorkingValues values = natural::ratingValues();
+    const auto run = [&] {
+        Calculation c(values, {});
+        c.input("n", 0.03f, false);
+        c.input("i", 0.001, false);
+        c.input("顶高程", 101.0, false);
+        c.input("步长", 1.0, false);
+        c.input(natural::sectionFile, path, false);
+        return natural::ratingGroup(c);
+    };
+    EXPECT_EQ(run().size(), 2u);
+    folder.file("river.txt", "6\r\n0,105\r\n10,100\r\n20,99\r\n30,99.5\r\n40,100.5\r\n50,106\r\n");
+    const std::vector<natural::RatingRow> rows = run();
+    EXPECT_EQ(std::get<float>(values["Zb"]), 99.0f);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.front().level, 99.0);
+}
+
 TEST(RatingReport, CommaSeparatedWithTheSectionFileQuotedWhenNeeded) {
     WorkingValues values = natural::ratingValues();
     values.set(natural::sectionFile, std::string("D:\\河道\\a,\"b\".txt"));

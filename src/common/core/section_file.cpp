@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace qelvan::section {
 
@@ -253,6 +256,13 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// The same file, neither written to nor replaced in between: its size and its modification
+// time are what they were.
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
 } // namespace
 
 SectionRead readSection(std::string_view bytes, bool withChannelBounds) {
@@ -270,14 +280,32 @@ SectionRead readSectionFile(const std::string& path, bool withChannelBounds) {
     }
     if (ec) return failure("the file cannot be reached: " + path);
     if (std::filesystem::is_directory(status)) return failure("a folder, not a file: " + path);
-    // A device or a pipe could block or never end: only plain files are read.
-    if (!std::filesystem::is_regular_file(status)) return failure("not a plain file: " + path);
 
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return failure("the file cannot be opened: " + path);
+    // A device or a pipe could block or never end: only plain files are read. The file is
+    // opened without waiting and looked at again once open, in case a pipe took its place.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return failure("the file cannot be opened: " + path);
+    struct stat before {};
+    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
+        ::close(fd);
+        return failure("not a plain file: " + path);
+    }
+    const std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        return failure("the file cannot be opened: " + path);
+    }
     std::vector<char> block(fileBlock);
     Bytes input(file.get(), block);
-    return readFrom(input, withChannelBounds);
+    SectionRead read = readFrom(input, withChannelBounds);
+
+    // A file that some program is still writing may have been read half old and half new:
+    // what was read is not the survey.
+    struct stat after {};
+    if (::fstat(fd, &after) != 0 || !sameFile(before, after)) {
+        return failure("the file changed while it was read: " + path);
+    }
+    return read;
 }
 
 float bedLevel(const SectionData& s) {
