@@ -323,6 +323,8 @@ TEST_F(AppendTest, PathThatCannotBeOpenedIsRefused) {
         {"the folder itself", dir_},
         {"the folder with a trailing slash", dir_ + "/"},
         {"a file in a missing folder", missing + "/r.txt"},
+        // the system would take the name only up to the NUL: "r.txt" in the folder
+        {"a name with a NUL byte", dir_ + "/r.txt" + std::string(1, '\0') + "x"},
     };
     for (const auto& c : cases) {
         for (Discipline d : {Discipline::CreateOrAppend, Discipline::AlwaysAppend}) {

@@ -36,7 +36,8 @@ bool takesReports(const struct stat& st) {
 } // namespace
 
 bool appendAll(const std::string& path, const std::function<std::string(bool existed)>& bytes) {
-    if (path.empty()) return false;
+    // A name with a NUL byte in it would reach the system cut short: another file.
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
 
     // The file may appear, disappear or be replaced between the look and the open: the look
     // is then taken again, so that the separator block goes only to a file that existed,
