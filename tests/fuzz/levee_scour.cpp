@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const CalcFailure&) {
     }
-    const auto text = [](const char* name) { return InputSpec{name, Kind::Text}; };
     runSession(levee::workingValues(),
                {{levee::parallelGroup, {text("Hp"), text("Vcp"), text("V允"), text("n")}},
                 {levee::floodplainBedGroup,

@@ -31,4 +31,16 @@ void bridgeScourFormulas(FuzzBytes& in) {
     }
 }
 
+std::vector<InputSpec> channelInputs() {
+    return {text("Qc"), text("Hmc"), text("Hc"), text("Bc")};
+}
+
+std::vector<InputSpec> floodplainInputs() {
+    return {text("Qt"), text("Hmt"), text("Ht"), text("Bt")};
+}
+
+std::vector<InputSpec> pierInputs() {
+    return {text("Hp"), text("B1"), text("Kξ")};
+}
+
 } // namespace qelvan::fuzz

@@ -33,6 +33,18 @@ struct InputSpec {
     report::Value given = {};
 };
 
+// A captured text and a single-precision field, as most scour fields are read.
+inline InputSpec text(std::string_view name) {
+    return {name, Kind::Text};
+}
+inline InputSpec single(std::string_view name) {
+    return {name, Kind::Single};
+}
+inline std::vector<InputSpec> operator+(std::vector<InputSpec> a, const std::vector<InputSpec>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 struct GroupSpec {
     std::function<void(Calculation&)> formula;
     std::vector<InputSpec> inputs;
