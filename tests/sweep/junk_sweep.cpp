@@ -5,7 +5,10 @@
 // messages; when neither shows a message, both must show the same
 // results: a result field that still held A's or B's result would differ, so a stale result
 // shown as new cannot pass. The program must end normally, without a script error.
-//   junk_sweep QELVAN WINDOW_ID
+//   junk_sweep QELVAN WINDOW_ID [--once]
+// --once runs each junk computation only after reference A, without the comparison: the
+// sanitized build looks for memory and arithmetic faults, which one run shows, and the long
+// depth searches of some junk cases cost several times as much there.
 #include "junk_texts.h"
 #include "swept_windows.h"
 
@@ -138,10 +141,14 @@ std::string readAll(const fs::path& p) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: junk_sweep QELVAN WINDOW_ID\n";
+    const bool once = argc == 4 && std::string(argv[3]) == "--once";
+    if (argc != 3 && !once) {
+        std::cerr << "usage: junk_sweep QELVAN WINDOW_ID [--once]\n";
         return 2;
     }
+    // Segments per case: reference A and the junk after it, then (unless once) the same
+    // after reference B.
+    const std::size_t perCase = once ? 2 : 4;
     const std::string program = fs::absolute(argv[1]);
     const std::string id = argv[2];
     const std::vector<SweptWindow> all = sweptWindows();
@@ -168,14 +175,17 @@ int main(int argc, char** argv) {
         script.reference(g, true);
         script.mark();
         script.results(g);
-        script.reference(g, false);
-        script.mark();
-        script.results(g);
+        if (!once) {
+            script.reference(g, false);
+            script.mark();
+            script.results(g);
+        }
         for (const Field& f : g.inputs)
             for (const JunkText& j : junkTexts()) {
                 units.push_back({g.name + ", " + f.address + ", " + j.label});
                 script.reference(g, true);
                 script.junk(g, f, j.text);
+                if (once) continue;
                 script.reference(g, false);
                 script.junk(g, f, j.text);
             }
@@ -198,18 +208,23 @@ int main(int argc, char** argv) {
               joined({readAll(work / "stderr").substr(0, 4000)}));
 
     const auto s = segments(readAll(work / "stdout"));
-    const std::size_t complete = (s.size() - 1) / 4;
+    const std::size_t complete = (s.size() - 1) / perCase;
     if (complete < units.size())
         fault("output stops at case " + std::to_string(complete + 1) + " of " +
               std::to_string(units.size()) + ": " + units[complete].what);
     for (std::size_t u = 0; u < std::min(complete, units.size()); ++u) {
-        const auto& refA = s[1 + 4 * u];
-        const auto& junkA = s[2 + 4 * u];
-        const auto& refB = s[3 + 4 * u];
-        const auto& junkB = s[4 + 4 * u];
+        const auto& refA = s[1 + perCase * u];
+        const auto& junkA = s[2 + perCase * u];
         const std::string& what = units[u].what;
-        if (!messages(refA).empty() || !messages(refB).empty()) {
-            fault(what + ": a reference computation failed", joined(refA) + joined(refB));
+        if (!messages(refA).empty()) {
+            fault(what + ": reference computation A failed", joined(refA));
+            continue;
+        }
+        if (once) continue;
+        const auto& refB = s[3 + perCase * u];
+        const auto& junkB = s[4 + perCase * u];
+        if (!messages(refB).empty()) {
+            fault(what + ": reference computation B failed", joined(refB));
             continue;
         }
         if (units[u].referencesOnly) {
@@ -223,7 +238,7 @@ int main(int argc, char** argv) {
             fault(what + ": no message, and results left from the computation before",
                   "    after A:\n" + joined(junkA) + "    after B:\n" + joined(junkB));
     }
-    std::cout << id << ": " << units.size() << " cases (" << units.size() * 4
+    std::cout << id << ": " << units.size() << " cases (" << units.size() * perCase
               << " computations) in " << seconds << " s, " << faults << " faults\n";
     if (faults == 0)
         fs::remove_all(work);
