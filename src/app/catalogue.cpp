@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/main_menu.h"
+#include "app/manual_window.h"
 #include "bridge/backwater_window.h"
 #include "bridge/bridge_wave_window.h"
 #include "bridge/wave_runup_window.h"
@@ -31,6 +32,7 @@ template <class W> Windows::Factory make() {
 void addAllWindows(Windows& windows) {
     windows.add(names::mainMenu, make<MainMenu>());
     windows.add(names::about, make<AboutBox>());
+    windows.add(names::manual, make<ManualWindow>());
     windows.add(names::backwater, make<BackwaterWindow>());
     windows.add(names::weir, make<WeirWindow>());
     windows.add(names::trapezoid, make<TrapezoidWindow>());

@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include "app/manual_window.h"
 #include "common/interaction.h"
 #include "common/window_names.h"
 #include "common/windows.h"
@@ -37,9 +38,11 @@ void MainMenu::paintEvent(QPaintEvent* e) {
 }
 
 void MainMenu::openHelp() {
-    // The help document beside the program; when it is missing nothing happens.
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/help.html");
-    if (QFileInfo::exists(path)) ui().shellOpen(path);
+    // The desktop opens the manual; a desktop that cannot gets the manual in a window of
+    // the program. When the manual is missing nothing happens.
+    const QString path = ManualWindow::manualPath();
+    if (path.isEmpty()) return;
+    if (!ui().shellOpen(path)) windows().show(names::manual);
 }
 
 } // namespace qelvan

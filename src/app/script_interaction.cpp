@@ -37,8 +37,9 @@ void ScriptInteraction::message(QWidget*, const QString& title, const QString& t
               QString(text).replace(lineBreak, QStringLiteral("|")));
 }
 
-void ScriptInteraction::shellOpen(const QString& path) {
+bool ScriptInteraction::shellOpen(const QString& path) {
     printLine(QStringLiteral("shell open ") + path);
+    return true;
 }
 
 bool ScriptInteraction::startProgram(const QString& path) {

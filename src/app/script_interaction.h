@@ -23,7 +23,7 @@ class ScriptInteraction : public Interaction {
                                         const QString& initial) override;
     void message(QWidget* owner, const QString& title, const QString& text,
                  MessageIcon icon) override;
-    void shellOpen(const QString& path) override;
+    bool shellOpen(const QString& path) override;
     bool startProgram(const QString& path) override;
 
   private:

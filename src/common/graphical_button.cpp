@@ -8,20 +8,43 @@ namespace qelvan {
 
 namespace {
 
-// The caption in `count` lines: at its blanks when it has them, otherwise cut into lines
-// of nearly equal length (Chinese captions break between any two characters).
-QStringList captionLines(const QString& caption, int count) {
+// Whether a caption may break before position i: next to a Chinese character or after
+// Chinese punctuation, never inside a run of Latin or Greek letters and digits ("Kξ",
+// "B1", "Vh1").
+bool breakableAt(const QString& caption, qsizetype i) {
+    const auto wide = [](QChar c) { return c.unicode() >= 0x2E80; };
+    return wide(caption[i - 1]) || wide(caption[i]);
+}
+
+// The caption in `count` lines: at its blanks when it has them, otherwise at the breaks
+// that make the widest line narrowest.
+QStringList captionLines(const QString& caption, int count, const QFontMetrics& m) {
     if (caption.contains(QLatin1Char(' ')))
         return caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QStringList lines;
-    const qsizetype length = caption.size();
-    qsizetype start = 0;
-    for (int i = 0; i < count; ++i) {
-        const qsizetype end = (length * (i + 1) + count - 1) / count;
-        lines << caption.mid(start, end - start);
-        start = end;
+    if (count == 1 || caption.size() < count) return {caption};
+    QStringList best;
+    int bestWidth = 0;
+    const auto consider = [&](const QStringList& lines) {
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, m.horizontalAdvance(line));
+        if (best.isEmpty() || widest < bestWidth) {
+            best = lines;
+            bestWidth = widest;
+        }
+    };
+    const qsizetype n = caption.size();
+    for (qsizetype i = 1; i < n; ++i) {
+        if (!breakableAt(caption, i)) continue;
+        if (count == 2) {
+            consider({caption.left(i), caption.mid(i)});
+            continue;
+        }
+        for (qsizetype j = i + 1; j < n; ++j)
+            if (breakableAt(caption, j))
+                consider({caption.left(i), caption.mid(i, j - i), caption.mid(j)});
     }
-    return lines;
+    return best.isEmpty() ? QStringList{caption} : best;
 }
 
 // The largest font, not above `base`, in which every line fits the area.
@@ -57,7 +80,7 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     QStringList best;
     QFont bestFont;
     for (int count = 1; count <= 3; ++count) {
-        const QStringList lines = captionLines(caption, count);
+        const QStringList lines = captionLines(caption, count, QFontMetrics(font()));
         const QFont f = fitting(font(), lines, area.size());
         if (best.isEmpty() || f.pointSizeF() > bestFont.pointSizeF()) {
             best = lines;

@@ -55,8 +55,8 @@ void DesktopInteraction::message(QWidget* owner, const QString& title, const QSt
     box.exec();
 }
 
-void DesktopInteraction::shellOpen(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool DesktopInteraction::shellOpen(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 bool DesktopInteraction::startProgram(const QString& path) {

@@ -26,8 +26,8 @@ class Interaction {
     virtual void message(QWidget* owner, const QString& title, const QString& text,
                          MessageIcon icon) = 0;
 
-    // Asks the desktop to open a document.
-    virtual void shellOpen(const QString& path) = 0;
+    // Asks the desktop to open a document; false when the desktop has no program for it.
+    virtual bool shellOpen(const QString& path) = 0;
     // Starts another program; false when it could not be started.
     virtual bool startProgram(const QString& path) = 0;
 };
@@ -41,7 +41,7 @@ class DesktopInteraction : public Interaction {
                                         const QString& initial) override;
     void message(QWidget* owner, const QString& title, const QString& text,
                  MessageIcon icon) override;
-    void shellOpen(const QString& path) override;
+    bool shellOpen(const QString& path) override;
     bool startProgram(const QString& path) override;
 };
 

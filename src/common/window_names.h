@@ -21,5 +21,6 @@ inline constexpr const char* ratingTable = "swll"; // the rating table opened fr
 inline constexpr const char* floodplainSection = "Tcjyl";
 inline constexpr const char* weir = "ylzhF";
 inline constexpr const char* waveRunup = "浪高";
+inline constexpr const char* manual = "frmHelp";
 
 } // namespace qelvan::names

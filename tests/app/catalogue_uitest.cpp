@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 #include "common/interaction.h"
+#include "../common/quiet_interaction.h"
 #include "common/window_names.h"
 #include "common/windows.h"
 
@@ -10,21 +11,9 @@
 namespace qelvan {
 namespace {
 
-class NoOne : public Interaction {
-  public:
-    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void message(QWidget*, const QString&, const QString&, MessageIcon) override {}
-    void shellOpen(const QString&) override {}
-    bool startProgram(const QString&) override { return false; }
-};
 
 TEST(Catalogue, EveryNamedWindowIsRegisteredUnderItsObjectName) {
-    NoOne ui;
+    test_support::QuietInteraction ui;
     Windows windows(ui);
     addAllWindows(windows);
     for (const char* name :
@@ -42,7 +31,7 @@ TEST(Catalogue, EveryNamedWindowIsRegisteredUnderItsObjectName) {
 }
 
 TEST(Catalogue, AnUnknownNameIsAProgrammingError) {
-    NoOne ui;
+    test_support::QuietInteraction ui;
     Windows windows(ui);
     addAllWindows(windows);
     EXPECT_THROW(windows.show("Form99"), std::logic_error);

@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 #include "app/fonts.h"
 #include "common/interaction.h"
+#include "../common/quiet_interaction.h"
 #include "common/windows.h"
 
 #include <QAbstractScrollArea>
@@ -13,25 +14,13 @@
 namespace qelvan {
 namespace {
 
-class Quiet : public Interaction {
-  public:
-    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void message(QWidget*, const QString&, const QString&, MessageIcon) override {}
-    void shellOpen(const QString&) override {}
-    bool startProgram(const QString&) override { return false; }
-};
 
 // On a 1280 × 800 screen at scale 2 every window stands inside the available area, title
 // bar included, and a window whose layout is larger shows it in a scrolled area that holds
 // every control.
 TEST(WindowsOnASmallScreen, EveryWindowFitsAndEveryControlCanBeReached) {
     installFontFallbacks();
-    Quiet ui;
+    test_support::QuietInteraction ui;
     Windows windows(ui);
     addAllWindows(windows);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();

@@ -1,6 +1,7 @@
 #include "common/calculator.h"
 #include "common/input_mark.h"
 #include "common/interaction.h"
+#include "quiet_interaction.h"
 #include "common/window.h"
 #include "common/windows.h"
 
@@ -12,22 +13,6 @@
 namespace qelvan {
 namespace {
 
-// Answers nothing and records the message boxes.
-class SilentInteraction : public Interaction {
-  public:
-    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void message(QWidget*, const QString& title, const QString&, MessageIcon) override {
-        titles << title;
-    }
-    void shellOpen(const QString&) override {}
-    bool startProgram(const QString&) override { return false; }
-    QStringList titles;
-};
 
 // A window of two groups: a = x + y and b = 1 / x, each with its own 计算.
 class TwoGroups : public Window {
@@ -56,7 +41,7 @@ class TwoGroups : public Window {
 };
 
 struct CalculatorWindow : ::testing::Test {
-    SilentInteraction ui;
+    test_support::QuietInteraction ui;
     Windows windows{ui};
     TwoGroups window{windows};
 };
