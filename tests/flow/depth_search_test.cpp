@@ -99,7 +99,8 @@ class StandIn {
         return searchDepthBounded(stepping_, evaluate, reached, [&](double lower, double upper) {
             const auto first = discharge_.begin() + index(lower);
             const auto last = discharge_.begin() + index(upper) + 1;
-            return *std::max_element(first, last) + slack >= target;
+            const double most = *std::max_element(first, last) + slack;
+            return RunBound{most >= target, shareOf(most, target)};
         });
     }
 
@@ -164,8 +165,8 @@ TEST(BoundedDepthSearch, EndsLikeTheScanAtTheLimitsAndAtAFailingFirstStep) {
     }
     const auto failing = [](double) -> Trial { throw CalcFailure("stand-in failure"); };
     const auto never = [](const Trial&) { return false; };
-    const Searched<Trial> found =
-        searchDepthBounded({0, 1000, 10}, failing, never, [](double, double) { return true; });
+    const Searched<Trial> found = searchDepthBounded({0, 1000, 10}, failing, never,
+                                                     [](double, double) { return RunBound{}; });
     EXPECT_EQ(found.end, SearchEnd::Failed);
     EXPECT_EQ(found.steps, 0);
     EXPECT_FALSE(found.last);

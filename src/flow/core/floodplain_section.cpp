@@ -8,6 +8,7 @@
 #include "flow/core/section_bounds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -288,9 +289,10 @@ FlowRange flowRange(const flow::SectionBounds& exact, double zLow, double zHigh)
     const double m = std::max(std::abs(zLow), std::abs(zHigh));
     const double x = exact.largestOffset(), u = singleUnit;
     const double shift = 2 * u * m + 1e-30;
-    const flow::SectionBounds::Over o = exact.over(zLow - shift, zHigh + shift);
-    const double rho = 3 * u + (4.0 * exact.points() + 64) * doubleUnit;
     const double tiny = 1e-30; // roundings in the subnormal range
+    const flow::SectionBounds::Crossings crossings{3 * u, 5.1 * u, 1.01 * u * x + tiny, shift};
+    const flow::SectionBounds::Over o = exact.over(zLow - shift, zHigh + shift, crossings);
+    const double rho = 3 * u + (4.0 * exact.points() + 64) * doubleUnit;
     const double cut = static_cast<double>(o.cut);
     const double crossingLength = 6 * u * o.cutRun + 1.1 * u * x * cut + tiny;
     const double crossingArea = 3 * u * o.cutSpan + 0.6 * u * x * o.cutRise + tiny;
@@ -301,17 +303,26 @@ FlowRange flowRange(const flow::SectionBounds& exact, double zLow, double zHigh)
     r.dry = o.areaHigh.total == 0 && o.cut == 0;
     r.areaAbove = o.areaHigh.total * (1 + rho) + crossingArea;
     r.wettedBelow = below(o.wettedLow.total);
-    r.floodplain = {below(o.wettedLow.floodplain), above(o.wettedHigh.floodplain)};
-    r.channel = {below(o.wettedLow.channel), above(o.wettedHigh.channel)};
-    // A crossing computed a hair beyond the wet point gives a partial segment a negative area
-    // of at most the crossing allowance. A part whose area may thus be negative while it is
-    // wet fails the level: the power of a negative hydraulic radius in Chézy's coefficient.
-    const auto mayBeNegative = [&](double areaLow, double wettedHigh) {
-        return wettedHigh > 0 && !(areaLow * (1 - rho) - crossingArea > 0);
+    // The segment that changes part counts in neither at the lower level, in both at the upper.
+    const double changing = o.wettedHigh.changing;
+    r.floodplain = {below(o.wettedLow.floodplain), above(o.wettedHigh.floodplain + changing)};
+    r.channel = {below(o.wettedLow.channel), above(o.wettedHigh.channel + changing)};
+    // A crossing computed a hair beyond the wet point gives a partial segment a negative area.
+    // A part whose area may thus be negative while it is wet fails the level: the power of a
+    // negative hydraulic radius in Chézy's coefficient. Its area is positive if one segment's
+    // share certainly outweighs what all can fall below 0; the changing segment may count in
+    // either part. It counts in the floodplain only while the left bank point is under water,
+    // and then so is a segment of the floodplain's own, or its wall.
+    const auto mayBeNegative = [&](double surest, double shortfall, double wettedHigh) {
+        return wettedHigh > 0 && !(surest * (1 - rho) - shortfall * (1 + rho) - tiny > 0);
     };
-    r.mayFail = mayBeNegative(o.areaLow.total, o.wettedHigh.total) ||
-                mayBeNegative(o.areaLow.floodplain, o.wettedHigh.floodplain) ||
-                mayBeNegative(o.areaLow.channel, o.wettedHigh.channel);
+    const double total = o.surest.total;
+    const double shortfall = o.shortfall.changing;
+    r.mayFail = mayBeNegative(total, o.shortfall.total, o.wettedHigh.total) ||
+                mayBeNegative(o.surest.floodplain, o.shortfall.floodplain + shortfall,
+                              o.wettedHigh.floodplain) ||
+                mayBeNegative(o.surest.channel, o.shortfall.channel + shortfall,
+                              o.wettedHigh.channel + changing);
     return r;
 }
 
@@ -341,10 +352,25 @@ class DischargeBound {
         return DischargeBound(s, r, q);
     }
 
-    bool mayReach(double hLow, double hHigh) const {
+    // The depths where a part of the section (the whole, the floodplains, the main channel
+    // with the segment that changes part) first has a point under water, a little less: a
+    // run of levels below one of them has that part dry at every level, with the widening of
+    // the levels by 2·u·|Z|. Just above them a level may fail (FlowRange::mayFail).
+    std::array<double, 3> breaks() const {
+        const flow::SectionBounds::Parts& lowest = exact_.lowest();
+        const auto below = [&](double y) {
+            return y - bed_ - 4 * flow::singleUnit * std::abs(y) - 1e-9;
+        };
+        return {below(lowest.total), below(lowest.floodplain),
+                below(std::min(lowest.channel, lowest.changing))};
+    }
+
+    // A step reaches q when P − q ≥ 0.
+    flow::RunBound judge(double hLow, double hHigh) const {
         // the levels as the steps form them
         const FlowRange f = flowRange(exact_, bed_ + hLow, bed_ + hHigh);
-        return f.mayFail || !(discharge(f) - q_ < 0);
+        const double p = discharge(f);
+        return {f.mayFail || !(p - q_ < 0), flow::shareOf(p, q_)};
     }
 
   private:
@@ -397,7 +423,8 @@ void givenDischarge(Section& s, const Reach& reach, double q, Outcome& out, flow
             if (const auto bound = DischargeBound::fitting(s, reach, q))
                 return flow::searchDepthBounded(
                     stepping, evaluate, reached,
-                    [&](double lower, double upper) { return bound->mayReach(lower, upper); });
+                    [&](double lower, double upper) { return bound->judge(lower, upper); },
+                    bound->breaks());
         }
         return flow::searchDepth(stepping, evaluate, reached);
     };

@@ -161,9 +161,10 @@ class DischargeBound {
         return bound;
     }
 
-    bool mayReach(double hLow, double hHigh) const {
+    flow::RunBound judge(double hLow, double hHigh) const {
         // Qm − Q rounded to single precision is at least 0 from −2^-150 on.
-        return !(discharge(hLow, hHigh) - f_.q < -0x1p-149);
+        const double qm = discharge(hLow, hHigh);
+        return {!(qm - f_.q < -0x1p-149), flow::shareOf(qm, f_.q)};
     }
 
   private:
@@ -199,7 +200,7 @@ flow::Searched<Step> search(const section::SectionData& s, const Flow& f, flow::
         if (const auto bound = DischargeBound::fitting(s, f, zb))
             return flow::searchDepthBounded(
                 stepping, evaluate, reached,
-                [&](double lower, double upper) { return bound->mayReach(lower, upper); });
+                [&](double lower, double upper) { return bound->judge(lower, upper); });
     }
     return flow::searchDepth(stepping, evaluate, reached);
 }

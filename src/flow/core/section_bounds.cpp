@@ -8,13 +8,8 @@ namespace qelvan::flow {
 
 namespace {
 
-// Which parts a segment's share counts in, at the lower and at the upper level.
-enum : std::uint8_t {
-    floodplainLow = 1,
-    channelLow = 2,
-    floodplainHigh = 4,
-    channelHigh = 8,
-};
+// Which part a segment's share counts in.
+enum : std::uint8_t { floodplain, channel, changing };
 
 } // namespace
 
@@ -40,76 +35,112 @@ SectionBounds::SectionBounds(std::span<const float> x, std::span<const float> y,
     segments_.reserve(x.size());
     for (int k = 2; k <= points_; ++k) { // the segment from point k − 1 to point k
         Segment s;
-        s.x0 = x[k - 2];
-        s.y0 = y[k - 2];
-        s.x1 = x[k - 1];
-        s.y1 = y[k - 1];
-        s.low = std::min(s.y0, s.y1);
-        s.high = std::max(s.y0, s.y1);
-        s.run = s.x1 - s.x0;
+        const double y0 = y[k - 2], y1 = y[k - 1];
+        s.low = std::min(y0, y1);
+        s.high = std::max(y0, y1);
         s.rise = s.high - s.low;
+        s.run = double(x[k - 1]) - x[k - 2];
         s.length = std::sqrt(s.run * s.run + s.rise * s.rise);
-        const bool divided = kt > 0 && kc > kt;
-        if (divided && k == kt + 1)
-            s.parts = floodplainHigh | channelHigh;
-        else if (divided && k > kt && k <= kc)
-            s.parts = channelLow | channelHigh;
-        else
-            s.parts = floodplainLow | floodplainHigh;
+        s.halfSlope = s.rise > 0 ? s.run / (2 * s.rise) : 0;
+        s.perRise = s.rise > 0 ? s.length / s.rise : 0;
         segments_.push_back(s);
+    }
+    // Segment i runs from point i + 1 to point i + 2.
+    const int n = int(segments_.size());
+    if (kt > 0 && kc > kt) {
+        stretches_ = {{0, kt - 1, floodplain},
+                      {kt - 1, std::min(kt, n), changing},
+                      {std::min(kt, n), kc - 1, channel},
+                      {kc - 1, n, floodplain}};
+    } else {
+        stretches_ = {{0, n, floodplain}};
+    }
+    const double none = HUGE_VAL;
+    lowest_ = {std::min(firstY_, lastY_), none, none, std::min(firstY_, lastY_)};
+    for (const Stretch& stretch : stretches_) {
+        double& part = stretch.part == floodplain ? lowest_.floodplain
+                       : stretch.part == channel  ? lowest_.channel
+                                                  : lowest_.changing;
+        for (int i = stretch.begin; i < stretch.end; ++i) {
+            part = std::min(part, segments_[i].low);
+            lowest_.total = std::min(lowest_.total, segments_[i].low);
+        }
     }
 }
 
-namespace {
-
-// The submerged length of a segment at the level z: whole once the level reaches its top.
-template <class S> double wetLength(const S& s, double z) {
-    if (z >= s.high) return s.length;
-    if (z <= s.low) return 0;
-    const double depth = z - s.low;
-    const double width = s.run * (depth / s.rise);
-    return std::sqrt(depth * depth + width * width);
+// The shares of a stretch of segments. A segment wetted to the depth d above its lowest point
+// (at most its rise) holds the triangle run · d² / (2 · rise), and above its highest point
+// the rectangle run · (z − high) besides; its submerged length is d · length / rise, whole
+// once the level reaches its top.
+SectionBounds::Sums SectionBounds::sum(const Stretch& stretch, double lower, double upper,
+                                       const Crossings& walk) const {
+    const double rounded = 1 + 3 * 0x1p-24; // a share rounded twice to single precision, and ½
+    Sums t;
+    for (int i = stretch.begin; i < stretch.end; ++i) {
+        const Segment& s = segments_[i];
+        const double dLow = std::min(std::max(lower - s.low, 0.0), s.rise);
+        const double dHigh = std::min(std::max(upper - s.low, 0.0), s.rise);
+        const double areaLow = s.halfSlope * dLow * dLow + s.run * std::max(lower - s.high, 0.0);
+        t.areaLow += areaLow;
+        t.areaHigh += s.halfSlope * dHigh * dHigh + s.run * std::max(upper - s.high, 0.0);
+        t.wettedLow += lower >= s.high ? s.length : dLow * s.perRise;
+        t.wettedHigh += upper >= s.high ? s.length : dHigh * s.perRise;
+        // A share the walk gives at a level of the range: exactly taken at least areaLow, less
+        // its rounding; a partial share (d · distance to the crossing / 2 at the depth d of the
+        // wet end, at least the depth d_low at the lower level) loses at most d · stray / 2 as
+        // its crossing strays, so it is at least d_low · (d_low · run / rise − stray) / 2.
+        double certain = areaLow * (1 - walk.relative);
+        if (s.low <= upper && s.high >= lower) {
+            ++t.cut;
+            t.cutRun += s.run;
+            t.cutRise += s.rise;
+            t.cutSpan += s.run * s.rise;
+            const double stray = walk.perRun * s.run + walk.fixed;
+            if (dLow < s.rise)
+                certain =
+                    dLow * (dLow * s.halfSlope * 2 * (1 - walk.relative) - stray * rounded) / 2;
+            // The crossing lies beyond the wet end only where its exact distance is below
+            // `stray`: at a depth below stray · rise / run (plus the walk's shift of the level).
+            const double depth = std::min(s.rise, stray * s.rise / s.run + walk.level);
+            t.shortfall += depth * stray / 2 * rounded;
+        }
+        t.surest = std::max(t.surest, certain);
+    }
+    return t;
 }
-
-// The flow area above a segment at the level z: a trapezoid, or a triangle from the lower end
-// to the waterline.
-template <class S> double wetArea(const S& s, double z) {
-    if (z >= s.high) return s.run * ((z - s.y0) + (z - s.y1)) * 0.5;
-    if (z <= s.low) return 0;
-    const double depth = z - s.low;
-    return depth * (s.run * (depth / s.rise)) * 0.5;
-}
-
-// Adds a segment's share to the parts it counts in at one level.
-void add(SectionBounds::Parts& p, double share, bool floodplain, bool channel) {
-    p.total += share;
-    if (floodplain) p.floodplain += share;
-    if (channel) p.channel += share;
-}
-
-} // namespace
 
 SectionBounds::Over SectionBounds::over(double lower, double upper) const {
+    return over(lower, upper, Crossings{});
+}
+
+SectionBounds::Over SectionBounds::over(double lower, double upper, const Crossings& walk) const {
     Over o;
-    for (const Segment& s : segments_) {
-        const bool floodplainBelow = s.parts & floodplainLow, channelBelow = s.parts & channelLow;
-        const bool floodplainAbove = s.parts & floodplainHigh, channelAbove = s.parts & channelHigh;
-        add(o.areaLow, wetArea(s, lower), floodplainBelow, channelBelow);
-        add(o.areaHigh, wetArea(s, upper), floodplainAbove, channelAbove);
-        add(o.wettedLow, wetLength(s, lower), floodplainBelow, channelBelow);
-        add(o.wettedHigh, wetLength(s, upper), floodplainAbove, channelAbove);
-        if (s.low <= upper && s.high >= lower) {
-            ++o.cut;
-            o.cutRun += s.run;
-            o.cutRise += s.rise;
-            o.cutSpan += s.run * s.rise;
-        }
+    for (const Stretch& stretch : stretches_) {
+        const Sums t = sum(stretch, lower, upper, walk);
+        const auto of = [&](Parts& p) -> double& {
+            return stretch.part == floodplain ? p.floodplain
+                   : stretch.part == channel  ? p.channel
+                                              : p.changing;
+        };
+        of(o.areaLow) += t.areaLow;
+        of(o.areaHigh) += t.areaHigh;
+        of(o.wettedLow) += t.wettedLow;
+        of(o.wettedHigh) += t.wettedHigh;
+        of(o.shortfall) += t.shortfall;
+        of(o.surest) = std::max(of(o.surest), t.surest);
+        o.cut += t.cut;
+        o.cutRun += t.cutRun;
+        o.cutRise += t.cutRise;
+        o.cutSpan += t.cutSpan;
     }
     // the end walls, from an end point up to the water: perimeter of the floodplains
     for (const double end : {firstY_, lastY_}) {
-        add(o.wettedLow, std::max(0.0, lower - end), true, false);
-        add(o.wettedHigh, std::max(0.0, upper - end), true, false);
+        o.wettedLow.floodplain += std::max(0.0, lower - end);
+        o.wettedHigh.floodplain += std::max(0.0, upper - end);
     }
+    for (Parts* p : {&o.areaLow, &o.areaHigh, &o.wettedLow, &o.wettedHigh, &o.shortfall})
+        p->total = p->floodplain + p->channel + p->changing;
+    o.surest.total = std::max({o.surest.floodplain, o.surest.channel, o.surest.changing});
     return o;
 }
 

@@ -83,7 +83,11 @@ class DischargeBound {
         return bound;
     }
 
-    bool mayReach(double hLow, double hHigh) const { return !(discharge(hLow, hHigh) - c_.q < 0); }
+    // A step reaches Q when Qm − Q ≥ 0.
+    flow::RunBound judge(double hLow, double hHigh) const {
+        const double qm = discharge(hLow, hHigh);
+        return {!(qm - c_.q < 0), flow::shareOf(qm, c_.q)};
+    }
 
   private:
     DischargeBound(const Channel& c, const Shape& shape, double areaMargin, double wettedMargin)
@@ -129,7 +133,7 @@ flow::Searched<Step> search(const Channel& c, flow::Scan scan) {
         if (const auto bound = DischargeBound::fitting(c, shape))
             return flow::searchDepthBounded(
                 stepping, evaluate, reached,
-                [&](double lower, double upper) { return bound->mayReach(lower, upper); });
+                [&](double lower, double upper) { return bound->judge(lower, upper); });
     }
     return flow::searchDepth(stepping, evaluate, reached);
 }
