@@ -4,21 +4,16 @@
 #include "drawn_sections.h"
 #include "flow/core/depth_counter.h"
 #include "flow/core/floodplain_section.h"
+#include "same_search.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <sstream>
 
 using namespace qelvan;
 using namespace qelvan::floodplain;
 
 namespace {
-
-std::uint64_t bits(double v) {
-    return std::bit_cast<std::uint64_t>(v);
-}
 
 // The outcome of a search, or of its failure.
 struct Ended {
@@ -43,7 +38,7 @@ void expectSame(const Ended& bounded, const Ended& every) {
     const Outcome &a = bounded.out, &b = every.out;
     const Flow &f = a.flow, &g = b.flow;
     EXPECT_EQ(f.known, g.known);
-    const std::tuple<const char*, double, double> numbers[] = {
+    testing_support::expectSameBits({
         {"h", a.h, b.h},
         {"Z", f.z, g.z},
         {"A", f.a, g.a},
@@ -71,9 +66,7 @@ void expectSame(const Ended& bounded, const Ended& every) {
         {"Qt", a.split.qt, b.split.qt},
         {"level", a.level, b.level},
         {"Qc shown", a.qc, b.qc},
-    };
-    for (const auto& [name, x, y] : numbers)
-        EXPECT_EQ(bits(x), bits(y)) << name << ": " << x << " and " << y;
+    });
     EXPECT_EQ(a.q, b.q);
     EXPECT_EQ(a.qt, b.qt);
     EXPECT_EQ(a.depth, b.depth);

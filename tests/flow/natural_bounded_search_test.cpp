@@ -3,11 +3,10 @@
 #include "drawn_sections.h"
 #include "flow/core/depth_counter.h"
 #include "flow/core/natural_section.h"
+#include "same_search.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <sstream>
 
 using namespace qelvan;
@@ -17,31 +16,20 @@ using section::SectionData;
 
 namespace {
 
-std::uint64_t bits(double v) {
-    return std::bit_cast<std::uint64_t>(v);
-}
-
-void expectSame(const flow::Searched<Step>& bounded, const flow::Searched<Step>& every) {
-    EXPECT_EQ(bounded.end, every.end);
-    EXPECT_EQ(bounded.steps, every.steps);
-    ASSERT_EQ(bounded.last.has_value(), every.last.has_value());
-    if (!every.last) return;
-    const Step &a = *bounded.last, &b = *every.last;
-    for (const auto& [name, x, y] : {std::tuple{"h", a.h, b.h},
-                                     {"Z", a.z, b.z},
-                                     {"A", a.area, b.area},
-                                     {"χ", a.wetted, b.wetted},
-                                     {"B", a.width, b.width},
-                                     {"R", a.radius, b.radius},
-                                     {"Rx", a.rx, b.rx},
-                                     {"Qm", a.qm, b.qm},
-                                     {"Qm − Q", double(a.excess), double(b.excess)}})
-        EXPECT_EQ(bits(x), bits(y)) << name << ": " << x << " and " << y;
-}
-
 void expectSameSearch(const SectionData& s, const Flow& f) {
-    expectSame(natural::search(s, f, flow::Scan::Bounded),
-               natural::search(s, f, flow::Scan::EveryStep));
+    testing_support::expectSameSearch(
+        natural::search(s, f, flow::Scan::Bounded), natural::search(s, f, flow::Scan::EveryStep),
+        [](const Step& a, const Step& b) {
+            testing_support::expectSameBits({{"h", a.h, b.h},
+                                             {"Z", a.z, b.z},
+                                             {"A", a.area, b.area},
+                                             {"χ", a.wetted, b.wetted},
+                                             {"B", a.width, b.width},
+                                             {"R", a.radius, b.radius},
+                                             {"Rx", a.rx, b.rx},
+                                             {"Qm", a.qm, b.qm},
+                                             {"Qm − Q", a.excess, b.excess}});
+        });
 }
 
 SectionData points(std::vector<float> x, std::vector<float> y) {

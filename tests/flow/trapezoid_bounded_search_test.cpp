@@ -4,10 +4,10 @@
 #include "drawn_sections.h"
 #include "flow/core/depth_counter.h"
 #include "flow/core/trapezoid.h"
+#include "same_search.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
@@ -18,26 +18,18 @@ using trapezoid::Step;
 
 namespace {
 
-std::uint64_t bits(double v) {
-    return std::bit_cast<std::uint64_t>(v);
-}
-
 void expectSameSearch(const Channel& c) {
-    const auto bounded = trapezoid::search(c, flow::Scan::Bounded);
-    const auto every = trapezoid::search(c, flow::Scan::EveryStep);
-    EXPECT_EQ(bounded.end, every.end);
-    EXPECT_EQ(bounded.steps, every.steps);
-    ASSERT_EQ(bounded.last.has_value(), every.last.has_value());
-    if (!every.last) return;
-    const Step &a = *bounded.last, &b = *every.last;
-    for (const auto& [name, x, y] : {std::tuple{"h", a.h, b.h},
-                                     {"A", a.geometry.area, b.geometry.area},
-                                     {"χ", a.geometry.wetted, b.geometry.wetted},
-                                     {"W", a.geometry.width, b.geometry.width},
-                                     {"R", a.radius, b.radius},
-                                     {"Qm", a.qm, b.qm},
-                                     {"d", a.d, b.d}})
-        EXPECT_EQ(bits(x), bits(y)) << name << ": " << x << " and " << y;
+    testing_support::expectSameSearch(
+        trapezoid::search(c, flow::Scan::Bounded), trapezoid::search(c, flow::Scan::EveryStep),
+        [](const Step& a, const Step& b) {
+            testing_support::expectSameBits({{"h", a.h, b.h},
+                                             {"A", a.geometry.area, b.geometry.area},
+                                             {"χ", a.geometry.wetted, b.geometry.wetted},
+                                             {"W", a.geometry.width, b.geometry.width},
+                                             {"R", a.radius, b.radius},
+                                             {"Qm", a.qm, b.qm},
+                                             {"d", a.d, b.d}});
+        });
 }
 
 testing::Message described(const Channel& c) {

@@ -10,6 +10,7 @@
 // target, as a bound supplied by the search tells.
 #include "common/core/failure.h"
 #include "flow/core/depth_counter.h"
+#include "flow/core/run_sizes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,9 +73,6 @@ enum class Scan {
     Bounded,   // skipping runs of depths that cannot reach the target
 };
 
-// The longest run of steps judged by one bound: 6.5536 m of depth.
-inline constexpr long longestRun = 1L << 16;
-
 // What a search's bound says of a run of steps.
 struct RunBound {
     bool mayEnd = true; // a step of the run may reach the target, or fail
@@ -88,76 +86,18 @@ inline double shareOf(double bound, double target) {
     return target > 0 ? bound / target : std::numeric_limits<double>::quiet_NaN();
 }
 
-// Sizes the runs of a bounded search from the shares of the target their bounds reached. The
-// share of a run ending at step b grows about like a power of b: its exponent is taken from
-// the last two runs, at first 10/3 (a discharge growing like depth^(8/3), a bound on a run from
-// a to b (b / a)^(2/3) above it). A run ruled out is followed by one that goes four fifths of
-// the way to where that power reaches the target; a run that may reach it is cut back to a
-// quarter beyond where it does, to at most half. A run that may end the search although its
-// discharge stays below the target holds a level that may fail: it is cut to an eighth, and
-// the runs grow only twofold until they have passed it. Without a share, runs double after a
-// run ruled out and are cut to a quarter otherwise.
-class RunSizes {
-  public:
-    long length() const { return run_; }
-
-    // The run from k to `last` was ruled out.
-    void ruledOut(long last, double share) {
-        judged(last, share);
-        const bool far = last > obstacle_ && share > 0 && std::isfinite(share);
-        run_ = far ? toward(last + 1, last, 0.8, longestRun) : std::min(2 * run_, longestRun);
-    }
-
-    // The run from k to `last` may end the search.
-    void mayEnd(long k, long last, double share) {
-        judged(last, share);
-        if (!(share >= 1 && std::isfinite(share))) {
-            obstacle_ = last;
-            run_ = std::max(run_ / 8, 1L);
-        } else {
-            run_ = toward(k, last, 1.25, run_ / 2);
-        }
-    }
-
-  private:
-    void judged(long last, double share) {
-        if (share > 0 && share_ > 0 && std::isfinite(share) && std::isfinite(share_)) {
-            const double steps = std::log(double(last + 1) / double(last_ + 1));
-            const double power = std::log(share / share_) / steps;
-            if (std::abs(steps) > 1e-3 && power > 0) power_ = std::clamp(power, 1.0, 20.0);
-        }
-        last_ = last;
-        share_ = share;
-    }
-
-    // The length of a run from k to `way` times the way from `last` to where the share is to
-    // reach the target, at least 1 and at most `longest`.
-    long toward(long k, long last, double way, long longest) const {
-        const double end = double(last + 1) * std::exp(-way * std::log(share_) / power_);
-        return static_cast<long>(
-            std::clamp(end - double(k) + 1, 1.0, std::max(double(longest), 1.0)));
-    }
-
-    long run_ = 1, last_ = 0, obstacle_ = -1;
-    double share_ = 0, power_ = 10.0 / 3;
-};
-
 // The search of `searchDepth`, with the same result (last step, end, steps), visiting few
 // steps. `bound(lower, upper)` judges the steps whose counters lie in [lower, upper]: its
 // `mayEnd` must be true whenever one of them may reach the target or fail; it may be true
-// when none does. No run holds depths on both sides of one of the `breaks`: depths where the
-// search knows its bound to change its verdict. Steps are evaluated in rising order and the
-// returned step is the last one evaluated (when a step fails: the step before it, then the failing
-// one again), so an `evaluate` that leaves its results in place leaves them as the scan of every
-// step does.
+// when none does. The first step is evaluated; then the steps are judged in runs from the
+// first one not yet settled up (RunSizes): a run ruled out is passed, a run that may end the
+// search is cut until it is ruled out or is one step, which is evaluated. No run holds depths
+// on both sides of one of the `breaks` (depths where the search knows its bound to change its
+// verdict); none is longer than `longestRun`.
 //
-// The steps are judged in runs from the first unresolved step up. A run ruled out is passed,
-// and the next one sized by the share of the target its bound reached: a discharge that grows
-// like a power of the depth, at least 5/3, with the bound on a run from step a to step b at
-// most (b / a)^(2/3) above its value at b (the perimeter of a's level, the area of b's), stays
-// below the target over a run from b to b · share^(−0.3). Far below the target the runs thus
-// grow fast, near it they shrink. A run that may end the search is cut to a quarter until it
-// is ruled out or is one step, which is evaluated. Runs are at most `longestRun` steps.
+// Steps are evaluated in rising order and the returned step is the last one evaluated (when a
+// step fails: the step before it, then the failing one again), so an `evaluate` that leaves
+// its results in place leaves them as the scan of every step does.
 template <class Evaluate, class Reached, class Bound>
 auto searchDepthBounded(const Stepping& s, Evaluate&& evaluate, Reached&& reached, Bound&& bound,
                         std::span<const double> breaks = {}) -> Searched<decltype(evaluate(0.0))> {
@@ -198,8 +138,10 @@ auto searchDepthBounded(const Stepping& s, Evaluate&& evaluate, Reached&& reache
     RunSizes sizes;
     for (long k = 1; k < total;) {
         long run = std::clamp(sizes.length(), 1L, std::min(longestRun, total - k));
-        const auto nextBreak = std::upper_bound(breakSteps.begin(), breakSteps.end(), k);
-        if (nextBreak != breakSteps.end()) run = std::min(run, *nextBreak - k);
+        // a run stops short of the next break; the step at a break is judged alone
+        const auto nextBreak = std::lower_bound(breakSteps.begin(), breakSteps.end(), k);
+        if (nextBreak != breakSteps.end())
+            run = *nextBreak == k ? 1 : std::min(run, *nextBreak - k);
         const long last = k + run - 1;
         const RunBound b = bound(counter.at(k), counter.at(last));
         if (!b.mayEnd) {
