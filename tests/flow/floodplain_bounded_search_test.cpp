@@ -110,7 +110,7 @@ TEST(FloodplainBoundedSearch, WorkedExampleOverTheFloodplainsAndNeverReached) {
 TEST(FloodplainBoundedSearch, DrawnSectionsGiveTheOutcomeOfTheScan) {
     testing_support::SectionDraw draw(4711);
     flow::DepthCounter counter(flow::depthStep, flow::depthStep);
-    for (int trial = 0; trial < 2000 && !HasFailure(); ++trial) {
+    for (int trial = 0; trial < 3000 && !HasFailure(); ++trial) {
         testing_support::DrawnSection d = draw.next();
         Banks banks = matchBanks(d.x, d.x[d.kt - 1], d.x[d.kc - 1]);
         Section s(d.x, d.y, banks);

@@ -74,7 +74,7 @@ TEST(NaturalBoundedSearch, WorkedExampleAndDeepRivers) {
 
 TEST(NaturalBoundedSearch, DrawnSectionsGiveTheStepOfTheScan) {
     testing_support::SectionDraw draw(20240611);
-    for (int trial = 0; trial < 3000; ++trial) {
+    for (int trial = 0; trial < 3000 && !HasFailure(); ++trial) {
         const testing_support::DrawnSection d = draw.next();
         SectionData s = points(d.x, d.y);
         const float zb = section::bedLevel(s);
@@ -94,7 +94,6 @@ TEST(NaturalBoundedSearch, DrawnSectionsGiveTheStepOfTheScan) {
         SCOPED_TRACE(testing::Message()
                      << "trial " << trial << " " << d.shape << ": " << described(s, f));
         expectSameSearch(s, f);
-        if (HasFailure()) break;
     }
 }
 

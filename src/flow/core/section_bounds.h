@@ -2,9 +2,9 @@
 // The wetted geometry of a surveyed section taken exactly, as the polyline through its points
 // with vertical walls at both ends up to the water: what the bounded depth searches of the
 // natural-section windows bound their discharge with. Over a range of water levels it gives
-// the flow area and the wetted perimeter at its bottom and at its top (by parts), and sums over the
-// segments that the waterline may cut within the range, with which a search sizes the rounding its
-// own walk can make there. Offsets, levels in m.
+// the flow area and the wetted perimeter at its bottom and at its top (by parts), and sums
+// over the segments that the waterline may cut within the range, with which a search sizes
+// the rounding its own walk can make there. Offsets, levels in m.
 //
 // With offsets that never decrease, the exact area (the integral of the depth below the
 // level) and the exact wetted perimeter (the length of the submerged polyline and walls) never
