@@ -2,8 +2,8 @@
 // and the bounded search (fast), on the trapezoidal channel, a surveyed section of 2 000 points
 // (natural section and floodplain windows) at about 0.5 m and 6 m, and one of 32 766 points at
 // about 100 m. Each target discharge is that of a level the scan visits, so the search stops
-// there. Prints each time, the ratio literal / fast, whether both gave the same step, and the
-// ratio deep / shallow of the fast searches.
+// there. Prints each time, the ratio literal / fast, whether both gave the same step (where
+// both ran), and the ratio deep / shallow of the fast searches.
 //
 //   depth_search_bench           the 32 766-point literal scans estimated from 2 000 steps
 //   depth_search_bench --full    every literal scan run to its end (minutes)
@@ -81,7 +81,10 @@ struct Row {
 
 void print(const Row& r) {
     std::printf("%-34s %9ld %11.4f s%s %11.6f s %10.0f×   %s\n", r.name.c_str(), r.steps, r.literal,
-                r.estimated ? "*" : " ", r.fast, r.literal / r.fast, r.same ? "same" : "DIFFERENT");
+                r.estimated ? "*" : " ", r.fast, r.literal / r.fast,
+                r.estimated ? ""
+                : r.same    ? "same"
+                            : "DIFFERENT");
 }
 
 std::uint64_t bits(double v) {
