@@ -112,15 +112,17 @@ TEST(GeometryAllowances, FloodplainPassesWithinTheirBounds) {
     }
 }
 
-TEST(GeometryAllowances, AWetPartWithANegativeAreaIsForeseen) {
+TEST(GeometryAllowances, AWetPartWithANegativeAreaCarriesNoFlow) {
     // A main channel whose only wet point lies a hair below the level, at the level rounded to
     // single precision: the crossing from the dry point before it, interpolated in single
-    // precision, can land beyond it and give the channel a negative area.
+    // precision, can land beyond it and give the channel a negative area. Such a channel
+    // carries no flow (no radius, depth or Chézy coefficient) instead of failing the level;
+    // the bounds foresee the level all the same.
     std::mt19937 rng(5);
     std::uniform_real_distribution<double> spread(0.5, 30), rise(0.01, 0.3);
     flow::DepthCounter counter(flow::depthStep, flow::depthStep);
     const floodplain::Reach reach{0.001f, 0.025, 0.035f};
-    long failed = 0;
+    long negative = 0;
     for (int trial = 0; trial < 20000 && !HasFailure(); ++trial) {
         const float bedPoint = 1000.041f; // its text reads back 16 µm lower
         const long at = std::uniform_int_distribution<long>(50, 500)(rng);
@@ -138,14 +140,15 @@ TEST(GeometryAllowances, AWetPartWithANegativeAreaIsForeseen) {
             const double z = s.bed() + counter.at(k);
             const floodplain::FlowRange r = floodplain::flowRange(exact, z, z);
             floodplain::Flow f;
-            try {
-                s.flowAt(z, reach, f);
-            } catch (const CalcFailure&) {
-                ++failed;
-                EXPECT_LT(f.ac, 0); // Cc = Rc^(1/6) / nc of a negative Rc
+            ASSERT_NO_THROW(s.flowAt(z, reach, f)) << "trial " << trial << " level " << k;
+            if (f.ac < 0) {
+                ++negative;
+                EXPECT_EQ(f.rc, 0);
+                EXPECT_EQ(f.hc, 0);
+                EXPECT_EQ(f.cc, 0);
                 EXPECT_TRUE(r.mayFail) << "trial " << trial << " level " << k;
             }
         }
     }
-    EXPECT_GT(failed, 100); // one level in a hundred or so
+    EXPECT_GT(negative, 100); // one level in a hundred or so
 }

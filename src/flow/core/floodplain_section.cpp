@@ -219,19 +219,21 @@ void Section::flowAt(double z, const Reach& reach, Flow& f) {
     done(Stage::FloodplainWidth);
 
     // A part that the level does not wet carries no flow: its zero perimeter or width
-    // gives a zero quotient instead of a failure.
-    f.r = f.chi == 0 ? 0 : checked(f.a / f.chi);
+    // gives a zero quotient instead of a failure. So does a part whose area the roundings
+    // leave at or below zero: a waterline crossing computed in single precision can land a
+    // hair beyond the one wet point of a part, and give that part a tiny negative area.
+    f.r = f.chi == 0 || f.a <= 0 ? 0 : checked(f.a / f.chi);
     done(Stage::Radius);
-    f.rc = f.chic == 0 ? 0 : checked(f.ac / f.chic);
+    f.rc = f.chic == 0 || f.ac <= 0 ? 0 : checked(f.ac / f.chic);
     done(Stage::ChannelRadius);
-    f.hc = f.bc == 0 ? 0 : toSingle(f.ac / f.bc);
+    f.hc = f.bc == 0 || f.ac <= 0 ? 0 : toSingle(f.ac / f.bc);
     done(Stage::ChannelDepth);
     // The floodplain quantities need a wetted floodplain; when the water has passed a bank
     // point but its surface is not yet wider than the main channel, there is no floodplain
     // width and no floodplain depth.
-    f.rt = f.chit == 0 ? 0 : checked(f.at / f.chit);
+    f.rt = f.chit == 0 || f.at <= 0 ? 0 : checked(f.at / f.chit);
     done(Stage::FloodplainRadius);
-    f.ht = f.chit == 0 || f.bt == 0 ? 0 : checked(f.at / f.bt);
+    f.ht = f.chit == 0 || f.bt == 0 || f.at <= 0 ? 0 : checked(f.at / f.bt);
     done(Stage::FloodplainDepth);
     const double wetted = f.chic + f.chit;
     f.ne = wetted == 0
@@ -308,10 +310,11 @@ FlowRange flowRange(const flow::SectionBounds& exact, double zLow, double zHigh)
     r.floodplain = {below(o.wettedLow.floodplain), above(o.wettedHigh.floodplain + changing)};
     r.channel = {below(o.wettedLow.channel), above(o.wettedHigh.channel + changing)};
     // A crossing computed a hair beyond the wet point gives a partial segment a negative area.
-    // A part whose area may thus be negative while it is wet fails the level: the power of a
-    // negative hydraulic radius in Chézy's coefficient. Its area is positive if one segment's
-    // share certainly outweighs what all can fall below 0; the changing segment may count in
-    // either part. It counts in the floodplain only while the left bank point is under water,
+    // A part whose area may thus be negative while it is wet carries no flow at that level
+    // (flowAt), so such levels are judged one by one rather than bounded by the run's ends,
+    // which keeps any later failure of theirs where the scan finds it. Its area is positive if one
+    // segment's share certainly outweighs what all can fall below 0; the changing segment may count
+    // in either part. It counts in the floodplain only while the left bank point is under water,
     // and then so is a segment of the floodplain's own, or its wall.
     const auto mayBeNegative = [&](double surest, double shortfall, double wettedHigh) {
         return wettedHigh > 0 && !(surest * (1 - rho) - shortfall * (1 + rho) - tiny > 0);
