@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace qelvan::flow {
@@ -68,6 +71,117 @@ TEST(DepthSearch, EndsByReachingRunningOutOrFailing) {
             ASSERT_TRUE(found.last);
             EXPECT_EQ(found.last->index, c.lastIndex);
         }
+    }
+}
+
+// A stand-in discharge for each step, rising with dips, to compare the bounded search with
+// the scan of every step: the bound is the largest discharge of a run, plus a slack.
+class StandIn {
+  public:
+    StandIn(const Stepping& s, long steps, std::uint32_t seed) : stepping_(s) {
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<double> rise(-0.5, 1.0);
+        double h = s.first, q = 0;
+        for (long k = 0; k < steps; ++k, h += depthStep) {
+            depths_.push_back(h);
+            q += rise(rng);
+            discharge_.push_back(q);
+        }
+    }
+
+    Searched<Trial> run(Scan scan, double target, double slack, long* evaluations = nullptr) {
+        const auto evaluate = [&](double h) {
+            if (evaluations) ++*evaluations;
+            return Trial{h, index(h)};
+        };
+        const auto reached = [&](const Trial& t) { return discharge_[t.index] >= target; };
+        if (scan == Scan::EveryStep) return searchDepth(stepping_, evaluate, reached);
+        return searchDepthBounded(stepping_, evaluate, reached, [&](double lower, double upper) {
+            const auto first = discharge_.begin() + index(lower);
+            const auto last = discharge_.begin() + index(upper) + 1;
+            const double most = *std::max_element(first, last) + slack;
+            return RunBound{most >= target, shareOf(most, target)};
+        });
+    }
+
+    double discharge(long k) const { return discharge_[k]; }
+
+  private:
+    // The step whose counter is h: every depth asked for must be one of the counters.
+    long index(double h) const {
+        const auto at = std::lower_bound(depths_.begin(), depths_.end(), h);
+        EXPECT_TRUE(at != depths_.end() && *at == h) << "not a counter: " << h;
+        return at - depths_.begin();
+    }
+
+    Stepping stepping_;
+    std::vector<double> depths_, discharge_;
+};
+
+void expectSame(const Searched<Trial>& bounded, const Searched<Trial>& every) {
+    EXPECT_EQ(bounded.end, every.end);
+    EXPECT_EQ(bounded.steps, every.steps);
+    ASSERT_EQ(bounded.last.has_value(), every.last.has_value());
+    if (every.last) {
+        EXPECT_EQ(bounded.last->index, every.last->index);
+        EXPECT_EQ(bounded.last->h, every.last->h);
+    }
+}
+
+TEST(BoundedDepthSearch, ReturnsTheStepOfTheScanOfEveryStep) {
+    const long steps = 5000;
+    StandIn standIn({0.001, 1000, steps}, steps, 7);
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<long> at(0, steps - 1);
+    for (int trial = 0; trial < 200; ++trial) {
+        const long k = at(rng);
+        // the discharge of a step itself, or a little more or less
+        const double target = standIn.discharge(k) + (trial % 3 - 1) * 0.01 * (trial % 7);
+        for (const double slack : {0.0, 0.3, 1e9}) { // a tight bound, a loose one, none at all
+            SCOPED_TRACE(testing::Message() << "target " << target << " slack " << slack);
+            expectSame(standIn.run(Scan::Bounded, target, slack),
+                       standIn.run(Scan::EveryStep, target, slack));
+        }
+    }
+}
+
+TEST(BoundedDepthSearch, EndsLikeTheScanAtTheLimitsAndAtAFailingFirstStep) {
+    const struct {
+        const char* name;
+        Stepping stepping;
+        double target;
+    } cases[] = {
+        {"never reached: step limit", {0, 1000, 5000}, 1e12},
+        {"never reached: depth limit", {0, 0.3, 1L << 40}, 1e12},
+        {"reached at the first step", {0, 1000, 5000}, -1e12},
+        {"the last step's discharge", {0, 1000, 5000}, 0},
+        {"no step at all", {0.5, 0.25, 5000}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandIn standIn(c.stepping, 5000, 3);
+        const double target = c.target == 0 ? standIn.discharge(4999) : c.target;
+        expectSame(standIn.run(Scan::Bounded, target, 0), standIn.run(Scan::EveryStep, target, 0));
+    }
+    const auto failing = [](double) -> Trial { throw CalcFailure("stand-in failure"); };
+    const auto never = [](const Trial&) { return false; };
+    const Searched<Trial> found = searchDepthBounded({0, 1000, 10}, failing, never,
+                                                     [](double, double) { return RunBound{}; });
+    EXPECT_EQ(found.end, SearchEnd::Failed);
+    EXPECT_EQ(found.steps, 0);
+    EXPECT_FALSE(found.last);
+}
+
+TEST(BoundedDepthSearch, EvaluatesFewStepsHoweverDeepTheAnswer) {
+    const long steps = 1'000'000;
+    StandIn standIn({depthStep, 1000, steps}, steps, 5);
+    for (const long k : {3000L, 300'000L, 999'000L}) {
+        long evaluations = 0;
+        const double target = standIn.discharge(k);
+        const Searched<Trial> found = standIn.run(Scan::Bounded, target, 0, &evaluations);
+        ASSERT_EQ(found.end, SearchEnd::Reached);
+        EXPECT_LE(found.last->index, k);
+        EXPECT_LT(evaluations, 40) << k;
     }
 }
 

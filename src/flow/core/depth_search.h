@@ -1,12 +1,23 @@
 #pragma once
-// The one stepping loop of the depth searches (trapezoidal channel, natural section,
-// natural section with floodplain): a trial depth raised in steps of 0.0001 m until the
-// discharge at that depth reaches the given one. The counter is the accumulated sum of the
-// steps, not first + k·step: the two differ in the last digits, and the printed depth and
-// the step at which the search stops depend on them.
+// The stepping loops of the depth searches (trapezoidal channel, natural section, natural
+// section with floodplain): a trial depth raised in steps of 0.0001 m until the discharge at
+// that depth reaches the given one. The counter is the accumulated sum of the steps, not
+// first + k·step: the two differ in the last digits, and the printed depth and the step at
+// which the search stops depend on them.
+//
+// `searchDepth` evaluates every step in turn: the reference. `searchDepthBounded` returns the
+// same step having evaluated only a few: it skips runs of steps none of which can reach the
+// target, as a bound supplied by the search tells.
 #include "common/core/failure.h"
+#include "flow/core/depth_counter.h"
+#include "flow/core/run_sizes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace qelvan::flow {
 
@@ -53,6 +64,100 @@ auto searchDepth(const Stepping& s, Evaluate&& evaluate, Reached&& reached)
     } catch (const CalcFailure&) {
         out.end = SearchEnd::Failed;
     }
+    return out;
+}
+
+// How a search visits the trial depths; both give the same step, bit for bit.
+enum class Scan {
+    EveryStep, // each depth in turn
+    Bounded,   // skipping runs of depths that cannot reach the target
+};
+
+// What a search's bound says of a run of steps.
+struct RunBound {
+    bool mayEnd = true; // a step of the run may reach the target, or fail
+    // The run's bound on the discharge as a share of the target, or NaN where that means
+    // nothing: how far the target still is, to size the next run.
+    double share = std::numeric_limits<double>::quiet_NaN();
+};
+
+// The share of a target discharge that a bound reaches; NaN for a target of 0 or less.
+inline double shareOf(double bound, double target) {
+    return target > 0 ? bound / target : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The search of `searchDepth`, with the same result (last step, end, steps), visiting few
+// steps. `bound(lower, upper)` judges the steps whose counters lie in [lower, upper]: its
+// `mayEnd` must be true whenever one of them may reach the target or fail; it may be true
+// when none does. The first step is evaluated; then the steps are judged in runs from the
+// first one not yet settled up (RunSizes): a run ruled out is passed, a run that may end the
+// search is cut until it is ruled out or is one step, which is evaluated. No run holds depths
+// on both sides of one of the `breaks` (depths where the search knows its bound to change its
+// verdict); none is longer than `longestRun`.
+//
+// Steps are evaluated in rising order and the returned step is the last one evaluated (when a
+// step fails: the step before it, then the failing one again), so an `evaluate` that leaves
+// its results in place leaves them as the scan of every step does.
+template <class Evaluate, class Reached, class Bound>
+auto searchDepthBounded(const Stepping& s, Evaluate&& evaluate, Reached&& reached, Bound&& bound,
+                        std::span<const double> breaks = {}) -> Searched<decltype(evaluate(0.0))> {
+    Searched<decltype(evaluate(0.0))> out;
+    DepthCounter counter(s.first, depthStep);
+    const long total = counter.stepsWithin(s.lastDepth, s.maxSteps);
+    if (total == 0) return out;
+    // the first step at or beyond each break: no run holds steps on both sides of one
+    std::vector<long> breakSteps;
+    for (const double depth : breaks)
+        breakSteps.push_back(counter.stepsWithin(std::nextafter(depth, -HUGE_VAL), s.maxSteps));
+    std::sort(breakSteps.begin(), breakSteps.end());
+    long latest = -1; // the step evaluated last
+    // Evaluates step k: true when it ends the search by reaching the target or failing.
+    const auto ends = [&](long k) {
+        try {
+            out.last = evaluate(counter.at(k));
+        } catch (const CalcFailure&) {
+            if (k > 0 && latest != k - 1) {
+                // the step before, whose results the failing step leaves partly overwritten
+                out.last = evaluate(counter.at(k - 1));
+                try {
+                    evaluate(counter.at(k));
+                } catch (const CalcFailure&) {
+                }
+            }
+            out.steps = k;
+            out.end = SearchEnd::Failed;
+            return true;
+        }
+        latest = k;
+        out.steps = k + 1;
+        if (!reached(*out.last)) return false;
+        out.end = SearchEnd::Reached;
+        return true;
+    };
+    if (ends(0)) return out;
+    RunSizes sizes;
+    for (long k = 1; k < total;) {
+        long run = std::clamp(sizes.length(), 1L, std::min(longestRun, total - k));
+        // a run stops short of the next break; the step at a break is judged alone
+        const auto nextBreak = std::lower_bound(breakSteps.begin(), breakSteps.end(), k);
+        if (nextBreak != breakSteps.end())
+            run = *nextBreak == k ? 1 : std::min(run, *nextBreak - k);
+        const long last = k + run - 1;
+        const RunBound b = bound(counter.at(k), counter.at(last));
+        if (!b.mayEnd) {
+            sizes.ruledOut(last, b.share);
+            k = last + 1;
+        } else if (run > 1) {
+            sizes.mayEnd(k, last, b.share);
+        } else if (ends(k)) {
+            return out;
+        } else {
+            sizes.ruledOut(k, b.share); // the step itself did not end the search
+            ++k;
+        }
+    }
+    if (latest != total - 1) ends(total - 1);
+    out.end = SearchEnd::Exhausted;
     return out;
 }
 

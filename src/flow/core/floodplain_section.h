@@ -5,6 +5,10 @@
 // between main channel and floodplain in proportion to their conveyance.
 // Offsets and elevations in m, areas in m², discharges in m³/s, slope as a decimal fraction.
 // Section points are held in single precision, as they are read from the survey file.
+#include "flow/core/depth_search.h"
+#include "flow/core/section_bounds.h"
+
+#include <span>
 #include <string>
 #include <vector>
 
@@ -104,6 +108,9 @@ class Section {
     Section(const std::vector<float>& x, const std::vector<float>& y, Banks banks);
 
     int points() const { return n_; }
+    // The surveyed points 1 … N.
+    std::span<const float> offsets() const { return {x_.data() + 1, std::size_t(n_)}; }
+    std::span<const float> elevations() const { return {y_.data() + 1, std::size_t(n_)}; }
     const Banks& banks() const { return banks_; }
     // Bed level Zb: the lowest point, kept as the text of its single-precision value
     // (7 significant digits) and used as the number that text reads back as.
@@ -156,12 +163,31 @@ struct Outcome {
 void givenDepth(Section& s, const Reach& reach, double h, Outcome& out);
 Outcome givenDepth(Section& s, const Reach& reach, double h);
 
+// Bounds on what the passes over the section give at every level from zLow to zHigh, from its
+// exact geometry (divided at the same bank points) with allowances for the passes'
+// roundings: what the bounded search bounds the discharge with.
+struct FlowRange {
+    struct Bounds {
+        double below = 0, above = 0;
+    };
+    bool dry = false;       // no point is under water at any level of the range
+    bool mayFail = false;   // a level of the range may fail (an area a hair below 0)
+    double areaAbove = 0;   // A, m²
+    double wettedBelow = 0; // χ, m
+    Bounds floodplain;      // χt, m
+    Bounds channel;         // χc, m
+};
+FlowRange flowRange(const flow::SectionBounds& exact, double zLow, double zHigh);
+
 // Given discharge: the depth is raised from 0.0001 m in steps of 0.0001 m, at most a
 // million steps (100 m), until the section's discharge reaches q; q is then split between
 // the parts. A failing step throws CalcFailure with `out.flow` and `out.h` as that step
 // left them; so does a search that never reaches q, with its last step's flow and the
-// depth one step beyond it.
-void givenDischarge(Section& s, const Reach& reach, double q, Outcome& out);
-Outcome givenDischarge(Section& s, const Reach& reach, double q);
+// depth one step beyond it. Bounded, the search skips runs of levels that cannot reach q
+// wherever it can vouch that no step after the first fails, with the same result.
+void givenDischarge(Section& s, const Reach& reach, double q, Outcome& out,
+                    flow::Scan scan = flow::Scan::Bounded);
+Outcome givenDischarge(Section& s, const Reach& reach, double q,
+                       flow::Scan scan = flow::Scan::Bounded);
 
 } // namespace qelvan::floodplain

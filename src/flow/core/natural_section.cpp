@@ -4,6 +4,8 @@
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
 #include "common/core/number_read.h"
+#include "flow/core/bound_arithmetic.h"
+#include "flow/core/section_bounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,13 +108,101 @@ Step stepAt(SectionWalk& walk, const Flow& f, float zb, double h) {
     return s;
 }
 
-flow::Searched<Step> search(const section::SectionData& s, const Flow& f) {
+// The walk differs from the exact geometry of the section only by its roundings (u = 2^-24
+// for a rounding to single precision, M the largest |Y| or |Z|, X the largest |X|):
+// - Y(g−1) + Y(g) rounded to single precision, and a dry point moved to CSng(Z), change the
+//   depth factor of a segment's area by at most 3·u·M: its area is at most that of a level
+//   3·u·M higher.
+// - A point moved onto the waterline lies within 1.1·u·X of the crossing (the interpolation
+//   in double, then CSng), which moves the triangle's area by at most its depth (at most the
+//   segment's rise, plus 3·u·M) times u·X, and the segment's length by 1.1·u·(X + M).
+// - The partial segments' areas and the right-hand wall are rounded to single precision
+//   (a factor 1 ± u); the sums in double add (4·N + 64)·2^-53 of themselves, the exact
+//   geometry's evaluation included.
+// Only segments that the waterline cuts at some level of the range have crossings. The exact
+// geometry never decreases as the level rises, so its area at the top of the range, widened
+// by 4·u·M, with these allowances is above the walk's A at every level of the range, and its
+// perimeter at the bottom, widened likewise, less the allowances is below χ.
+WettedRange wettedRange(const flow::SectionBounds& exact, double zLow, double zHigh) {
+    using flow::singleUnit, flow::doubleUnit;
+    const double m = std::max({exact.largestElevation(), std::abs(zLow), std::abs(zHigh)});
+    const double x = exact.largestOffset(), u = singleUnit;
+    const double shift = 4 * u * m;
+    const flow::SectionBounds::Over o = exact.over(zLow - shift, zHigh + shift);
+    const double rho = 2 * u + (4.0 * exact.points() + 64) * doubleUnit;
+    const double tiny = 1e-30; // roundings in the subnormal range
+    const double cut = static_cast<double>(o.cut);
+    return {o.areaHigh.total * (1 + rho) + (o.cutRise + 3 * u * m * cut) * u * x + tiny,
+            o.wettedLow.total * (1 - rho) - 1.1 * u * (x + m) * cut - tiny};
+}
+
+namespace {
+
+// The Manning discharge of every level in a run of the search, bounded by that of the
+// wettedRange of the run's levels: after A and χ the rounding up to thousandths, the
+// quotient, the power (raised past std::pow's last unit) and Manning's product are monotone.
+class DischargeBound {
+  public:
+    // Where the bounded scan may stand in for the scan of every step: offsets that never
+    // decrease and coordinates within ±1e7 m (flow::SectionBounds::suits), n > 0 and i ≥ 0
+    // (the discharge rises with the area), a finite Q, and over all depths up to 1000 m a
+    // bound on Qm − Q within the single range, so that no step can fail: every A, χ, R and
+    // Qm then lies between 0 and its bound.
+    static std::optional<DischargeBound> fitting(const section::SectionData& s, const Flow& f,
+                                                 float zb) {
+        if (!flow::SectionBounds::suits(s.x, s.y)) return {};
+        if (!(f.n > 0) || !std::isfinite(f.n) || !(f.i >= 0) || !std::isfinite(f.i) ||
+            !std::isfinite(f.q))
+            return {};
+        DischargeBound bound(s, f, zb);
+        const double all = bound.discharge(0.001, 1000);
+        const double range = 1e38; // below the single-precision range, with room to round
+        if (!(std::abs(f.q) <= range && all - f.q <= range)) return {};
+        return bound;
+    }
+
+    flow::RunBound judge(double hLow, double hHigh) const {
+        // Qm − Q rounded to single precision is at least 0 from −2^-150 on.
+        const double qm = discharge(hLow, hHigh);
+        return {!(qm - f_.q < -0x1p-149), flow::shareOf(qm, f_.q)};
+    }
+
+  private:
+    DischargeBound(const section::SectionData& s, const Flow& f, float zb)
+        : exact_(s.x, s.y), f_(f), zb_(zb), slopeRoot_(std::pow(f.i, 0.5)) {}
+
+    double discharge(double hLow, double hHigh) const {
+        // the levels as the steps form them
+        const WettedRange w = wettedRange(exact_, zb_ + hLow, zb_ + hHigh);
+        // rounded as a step rounds them; the rounded perimeter of a step is at least 0.001
+        const double a = roundUpThousandth(w.areaAbove);
+        const double chi = std::max(roundUpThousandth(w.wettedBelow), 0.001);
+        const double r = roundUpThousandth(a / chi);
+        const double rx = roundUpThousandth(flow::powAbove(r, 2.0 / 3.0));
+        return slopeRoot_ * (rx * (a / f_.n));
+    }
+
+    flow::SectionBounds exact_;
+    Flow f_;
+    float zb_;
+    double slopeRoot_;
+};
+
+} // namespace
+
+flow::Searched<Step> search(const section::SectionData& s, const Flow& f, flow::Scan scan) {
     SectionWalk walk(s);
     const float zb = section::bedLevel(s);
     const flow::Stepping stepping{0.001, 1000, std::numeric_limits<long>::max()};
-    return flow::searchDepth(
-        stepping, [&](double h) { return stepAt(walk, f, zb, h); },
-        [](const Step& step) { return step.excess >= 0; });
+    const auto evaluate = [&](double h) { return stepAt(walk, f, zb, h); };
+    const auto reached = [](const Step& step) { return step.excess >= 0; };
+    if (scan == flow::Scan::Bounded) {
+        if (const auto bound = DischargeBound::fitting(s, f, zb))
+            return flow::searchDepthBounded(
+                stepping, evaluate, reached,
+                [&](double lower, double upper) { return bound->judge(lower, upper); });
+    }
+    return flow::searchDepth(stepping, evaluate, reached);
 }
 
 Shown show(const Step& s, double q, float zb) {

@@ -43,8 +43,9 @@ Wetted geometry(const Channel& c, double h);
 // Raises the depth from 0 in steps of 0.0001 m up to 1000 m and stops at the first depth
 // whose Manning discharge reaches Q (Qm − Q ≥ 0). Every value is checked where it is
 // produced: a step whose arithmetic fails ends the search as Failed with the step before
-// it as the last one.
-flow::Searched<Step> search(const Channel& c);
+// it as the last one. Bounded, the search skips runs of depths that cannot reach Q wherever
+// it can vouch that no step after the first fails, with the same result.
+flow::Searched<Step> search(const Channel& c, flow::Scan scan = flow::Scan::Bounded);
 
 // The window's working values: the inputs Q, n, i and the last step's h, A, χ, R, W, Qm, d.
 WorkingValues workingValues();
