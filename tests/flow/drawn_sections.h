@@ -80,6 +80,10 @@ class SectionDraw {
         DrawnSection s{"vee", offsets(n, uniform(0.5, 40)), {}};
         for (int k = 0; k < n; ++k)
             s.y.push_back(level(depth * std::pow(std::abs(2.0 * k / (n - 1) - 1), power)));
+        // banks a quarter of the points in from each end (fixed, so that the draws of the
+        // other sections stay as they were)
+        s.kt = 1 + (n - 1) / 4;
+        s.kc = n - (n - 1) / 4;
         return s;
     }
 
