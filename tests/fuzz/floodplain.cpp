@@ -39,6 +39,28 @@ void boundedSectionFlow(Calculation& c) {
         finding("a picture of non-finite widths or level");
 }
 
+// The bounded given-discharge search against the scan of every step: the same failure or
+// none, the same depth and flow bit for bit, the same texts.
+void sameAsTheScan(Section& s, const Reach& reach, double q) {
+    Outcome bounded, scanned;
+    bool boundedFailed = false, scanFailed = false;
+    try {
+        givenDischarge(s, reach, q, bounded);
+    } catch (const CalcFailure&) {
+        boundedFailed = true;
+    }
+    try {
+        givenDischarge(s, reach, q, scanned, flow::Scan::EveryStep);
+    } catch (const CalcFailure&) {
+        scanFailed = true;
+    }
+    if (boundedFailed != scanFailed || !sameBits(bounded.h, scanned.h) ||
+        !sameBits(bounded.flow.p, scanned.flow.p) || !sameBits(bounded.flow.a, scanned.flow.a) ||
+        !sameBits(bounded.flow.chi, scanned.flow.chi) || bounded.q != scanned.q ||
+        bounded.qt != scanned.qt || bounded.depth != scanned.depth)
+        finding("the bounded search parts from the scan of every step");
+}
+
 void checkOutcome(const Outcome& out) {
     const Flow& f = out.flow;
     for (double v : {f.z,
@@ -95,7 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 2: {
             const double q = in.number();
-            if (searchEndsSoon(s, reach, q)) checkOutcome(givenDischarge(s, reach, q));
+            if (searchEndsSoon(s, reach, q)) {
+                sameAsTheScan(s, reach, q);
+                checkOutcome(givenDischarge(s, reach, q));
+            }
             break;
         }
         default:

@@ -72,6 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1:
             if (searchEndsSoon(s, f)) {
                 const auto found = natural::search(s, f);
+                const auto scanned = natural::search(s, f, flow::Scan::EveryStep);
+                if (!sameSearch(found, scanned, [](const natural::Step& a, const natural::Step& b) {
+                        return sameBits(a.h, b.h) && sameBits(a.qm, b.qm) &&
+                               sameBits(a.area, b.area) && sameBits(a.wetted, b.wetted) &&
+                               sameBits(a.width, b.width);
+                    }))
+                    finding("the bounded search parts from the scan of every step");
                 if (found.end == flow::SearchEnd::Reached) {
                     checkStep(*found.last);
                     natural::resultText(natural::show(*found.last, f.q, section::bedLevel(s)));

@@ -27,11 +27,34 @@ void boundedNormalDepth(Calculation& c) {
     trapezoid::normalDepthGroup(c);
 }
 
+// The bounded search against the scan of every step, where the search ends soon.
+void sameAsTheScan(const trapezoid::Channel& c) {
+    try {
+        if (!endsWithinBudget(0, [&](double h) { return reachesAt(c, h); })) return;
+    } catch (const CalcFailure&) {
+        return;
+    }
+    const auto same = [](const trapezoid::Step& a, const trapezoid::Step& b) {
+        return sameBits(a.h, b.h) && sameBits(a.qm, b.qm) && sameBits(a.d, b.d) &&
+               sameBits(a.geometry.area, b.geometry.area) &&
+               sameBits(a.geometry.wetted, b.geometry.wetted) &&
+               sameBits(a.geometry.width, b.geometry.width);
+    };
+    if (!sameSearch(trapezoid::search(c), trapezoid::search(c, flow::Scan::EveryStep), same))
+        finding("the bounded search parts from the scan of every step");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzBytes in(data, size);
-    if (in.below(2) == 0) {
+    const unsigned mode = in.below(3);
+    if (mode == 2) {
+        sameAsTheScan({in.number(), in.number(), in.number(), in.number(), in.number(),
+                       in.single()});
+        return 0;
+    }
+    if (mode == 0) {
         const trapezoid::Channel c{in.number(), in.number(), in.number(),
                                    in.number(), in.number(), in.single()};
         try {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace qelvan::fuzz {
@@ -34,6 +35,8 @@ bool endsWithinBudget(double first, const std::function<bool(double h)>& ends) {
         return true;
     }
 }
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 std::string writeSurvey(const section::SectionData& s, bool withChannelBounds) {
     // One scratch file per fuzzing process, removed at exit.
