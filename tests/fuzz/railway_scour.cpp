@@ -12,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A of the main channel is read by the leading-number rule: a number.
     runSession(
         railway::workingValues(),
-        {{railway::channel, channelInputs() + std::vector{text("Bd"), text("Hd"), text("d"),
-                                                          text("E"), InputSpec{"A", Kind::Number}}},
+        {{railway::channel,
+          channelInputs() + std::vector{text("Bd"), text("Hd"), text("d"), text("E"),
+                                        FuzzedInput{"A", Kind::Number}}},
          {railway::floodplain, floodplainInputs() + std::vector{single("At"), text("Vh1")}},
          {railway::pier651, pierInputs() + std::vector{text("d"), single("v")}},
          {railway::cohesiveChannel, channelInputs() + std::vector{single("Il"), text("A")}},

@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzBytes in(data, size);
     const unsigned mode = in.below(3);
     if (mode == 2) {
-        sameAsTheScan({in.number(), in.number(), in.number(), in.number(), in.number(),
-                       in.single()});
+        sameAsTheScan(
+            {in.number(), in.number(), in.number(), in.number(), in.number(), in.single()});
         return 0;
     }
     if (mode == 0) {

@@ -31,15 +31,15 @@ void bridgeScourFormulas(FuzzBytes& in) {
     }
 }
 
-std::vector<InputSpec> channelInputs() {
+std::vector<FuzzedInput> channelInputs() {
     return {text("Qc"), text("Hmc"), text("Hc"), text("Bc")};
 }
 
-std::vector<InputSpec> floodplainInputs() {
+std::vector<FuzzedInput> floodplainInputs() {
     return {text("Qt"), text("Hmt"), text("Ht"), text("Bt")};
 }
 
-std::vector<InputSpec> pierInputs() {
+std::vector<FuzzedInput> pierInputs() {
     return {text("Hp"), text("B1"), text("Kξ")};
 }
 

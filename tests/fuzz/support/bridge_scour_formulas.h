@@ -12,8 +12,8 @@ void bridgeScourFormulas(FuzzBytes& in);
 
 // Qc, Hmc, Hc, Bc of a main-channel frame; Qt, Hmt, Ht, Bt of a floodplain frame; Hp, B1,
 // Kξ of a pier frame: captured texts.
-std::vector<InputSpec> channelInputs();
-std::vector<InputSpec> floodplainInputs();
-std::vector<InputSpec> pierInputs();
+std::vector<FuzzedInput> channelInputs();
+std::vector<FuzzedInput> floodplainInputs();
+std::vector<FuzzedInput> pierInputs();
 
 } // namespace qelvan::fuzz

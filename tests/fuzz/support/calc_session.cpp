@@ -19,8 +19,8 @@ const char* const junk[] = {
     "1E+",      "9e307",  "2.2e-308",
 };
 
-report::Value inputValue(const InputSpec& spec, FuzzBytes& in) {
-    switch (spec.kind) {
+report::Value inputValue(const FuzzedInput& field, FuzzBytes& in) {
+    switch (field.kind) {
     case Kind::Number:
         return in.number();
     case Kind::Single:
@@ -32,7 +32,7 @@ report::Value inputValue(const InputSpec& spec, FuzzBytes& in) {
     case Kind::Options:
         return double(in.below(4));
     case Kind::Given:
-        return spec.given;
+        return field.given;
     }
     return {};
 }
@@ -64,13 +64,13 @@ std::string fieldText(FuzzBytes& in) {
     return junk[how % std::size(junk)];
 }
 
-void runSession(WorkingValues values, const std::vector<GroupSpec>& groups, FuzzBytes& in) {
+void runSession(WorkingValues values, const std::vector<FuzzedGroup>& groups, FuzzBytes& in) {
     for (int run = 0; run < 4 && !in.empty(); ++run) {
-        const GroupSpec& g = groups[in.below(static_cast<unsigned>(groups.size()))];
+        const FuzzedGroup& g = groups[in.below(static_cast<unsigned>(groups.size()))];
         Calculation c(values, expectShownNumber);
         try {
-            for (const InputSpec& spec : g.inputs)
-                c.input(spec.name, inputValue(spec, in), spec.kept);
+            for (const FuzzedInput& field : g.inputs)
+                c.input(field.name, inputValue(field, in), field.kept);
             g.formula(c);
         } catch (const CalcFailure&) {
         } catch (const InputRejected&) {

@@ -23,10 +23,10 @@ enum class Kind {
     Text,    // Captured: the text as typed
     Check,   // a check box: 0 or 1
     Options, // three option buttons: 0 (none) to 3
-    Given,   // the value the spec gives (a file path)
+    Given,   // the value given with the input (a file path)
 };
 
-struct InputSpec {
+struct FuzzedInput {
     std::string_view name;
     Kind kind;
     bool kept = true; // inputKept, or inputLocal
@@ -34,24 +34,25 @@ struct InputSpec {
 };
 
 // A captured text and a single-precision field, as most scour fields are read.
-inline InputSpec text(std::string_view name) {
+inline FuzzedInput text(std::string_view name) {
     return {name, Kind::Text};
 }
-inline InputSpec single(std::string_view name) {
+inline FuzzedInput single(std::string_view name) {
     return {name, Kind::Single};
 }
-inline std::vector<InputSpec> operator+(std::vector<InputSpec> a, const std::vector<InputSpec>& b) {
+inline std::vector<FuzzedInput> operator+(std::vector<FuzzedInput> a,
+                                          const std::vector<FuzzedInput>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-struct GroupSpec {
+struct FuzzedGroup {
     std::function<void(Calculation&)> formula;
-    std::vector<InputSpec> inputs;
+    std::vector<FuzzedInput> inputs;
 };
 
 // Runs up to four computations, each of a group chosen by the bytes.
-void runSession(WorkingValues values, const std::vector<GroupSpec>& groups, FuzzBytes& in);
+void runSession(WorkingValues values, const std::vector<FuzzedGroup>& groups, FuzzBytes& in);
 
 // A text as a field might hold it: a number's text or junk from a fixed list (never "NaN"
 // or "Inf", which a formula must not produce).

@@ -36,7 +36,9 @@ bool endsWithinBudget(double first, const std::function<bool(double h)>& ends) {
     }
 }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 std::string writeSurvey(const section::SectionData& s, bool withChannelBounds) {
     // One scratch file per fuzzing process, removed at exit.

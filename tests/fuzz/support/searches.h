@@ -26,7 +26,8 @@ bool endsWithinBudget(double first, const std::function<bool(double h)>& ends);
 // Whether a bounded search ended as the scan of every step did: the same end, the same
 // number of steps and, by `same`, the same last step bit for bit.
 template <class Step, class Same>
-bool sameSearch(const flow::Searched<Step>& bounded, const flow::Searched<Step>& scan, Same&& same) {
+bool sameSearch(const flow::Searched<Step>& bounded, const flow::Searched<Step>& scan,
+                Same&& same) {
     if (bounded.end != scan.end || bounded.steps != scan.steps) return false;
     if (bounded.last.has_value() != scan.last.has_value()) return false;
     return !scan.last || same(*bounded.last, *scan.last);
