@@ -4,4 +4,8 @@
 // set-up of its own in QT_QPA_PLATFORM (a smaller screen, say, to try a window there).
 namespace qelvan {
 void chooseOffscreenPlatform();
+
+// The off-screen platform with one screen of `width` × `height` pixels, whatever
+// QT_QPA_PLATFORM said. Called before the application is made.
+void useOffscreenScreen(int width, int height);
 } // namespace qelvan

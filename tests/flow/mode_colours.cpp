@@ -3,9 +3,8 @@
 // window's picture: this runs a script on the program's windows that focuses the fields
 // in turn and grabs the window after each step, then reads each field's colour from the
 // pictures.
+#include "../common/offscreen_application.h"
 #include "app/catalogue.h"
-#include "app/fonts.h"
-#include "app/offscreen.h"
 #include "app/script_interaction.h"
 #include "app/script_runner.h"
 #include "common/window_names.h"
@@ -32,10 +31,7 @@ QColor backgroundIn(const QImage& shot, const QLineEdit* field) {
 } // namespace
 
 int main(int argc, char** argv) {
-    chooseOffscreenPlatform();
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    installFontFallbacks();
+    testing_support::OffscreenApplication app(argc, argv);
 
     QTemporaryDir folder;
     const QString script = QStringLiteral("click Form1.Command8\n"

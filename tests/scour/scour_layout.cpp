@@ -5,9 +5,8 @@
 //
 //   scour_layout WINDOW [PNG]   checks WINDOW (Form12, Form6); writes a picture twice the size
 //                               to PNG when given, for a close look.
+#include "../common/offscreen_application.h"
 #include "app/catalogue.h"
-#include "app/fonts.h"
-#include "app/offscreen.h"
 #include "app/script_interaction.h"
 #include "common/windows.h"
 
@@ -205,10 +204,7 @@ void check(QWidget* window, const Expected& e) {
 } // namespace
 
 int main(int argc, char** argv) {
-    chooseOffscreenPlatform();
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    installFontFallbacks();
+    testing_support::OffscreenApplication app(argc, argv);
     if (argc < 2 || !expectations().count(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "usage: scour_layout Form12|Form6 [PNG]\n");
         return 2;

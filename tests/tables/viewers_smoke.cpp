@@ -4,9 +4,8 @@
 //
 //   viewers_smoke --pages [DIR]  checks every page and writes DIR/WINDOW.png when DIR is
 //                                given.
+#include "../common/offscreen_application.h"
 #include "app/catalogue.h"
-#include "app/fonts.h"
-#include "app/offscreen.h"
 #include "app/script_interaction.h"
 #include "common/windows.h"
 #include "tables/core/reference_pages.h"
@@ -65,10 +64,7 @@ int drawPages(const QString& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    chooseOffscreenPlatform();
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    installFontFallbacks();
+    testing_support::OffscreenApplication app(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--pages") == 0)
         return drawPages(argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString());
     std::fprintf(stderr, "usage: viewers_smoke --pages [DIR]\n");
