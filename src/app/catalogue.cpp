@@ -6,7 +6,7 @@
 #include "bridge/backwater_window.h"
 #include "bridge/bridge_wave_window.h"
 #include "bridge/wave_runup_window.h"
-#include "common/window_names.h"
+#include "common/core/window_names.h"
 #include "common/windows.h"
 #include "flow/discharge_split_window.h"
 #include "flow/floodplain_section_window.h"

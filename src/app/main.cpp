@@ -6,7 +6,7 @@
 #include "app/script_runner.h"
 #include "app/translations.h"
 #include "common/interaction.h"
-#include "common/window_names.h"
+#include "common/core/window_names.h"
 #include "common/windows.h"
 
 #include <QApplication>

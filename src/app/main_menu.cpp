@@ -2,7 +2,7 @@
 
 #include "app/manual_window.h"
 #include "common/interaction.h"
-#include "common/window_names.h"
+#include "common/core/window_names.h"
 #include "common/windows.h"
 #include "ui_main_menu.h"
 

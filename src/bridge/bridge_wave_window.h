@@ -1,6 +1,5 @@
 #pragma once
 // Form3: the wind-wave height to allow for under a bridge.
-#include "common/calculator.h"
 #include "common/form_window.h"
 
 namespace Ui {
@@ -13,11 +12,6 @@ class BridgeWaveWindow : public FormWindow<Ui::BridgeWaveWindow> {
     Q_OBJECT
   public:
     explicit BridgeWaveWindow(Windows& windows);
-
-  private:
-    void back();
-
-    Calculator calculator_;
 };
 
 } // namespace qelvan

@@ -1,7 +1,6 @@
 #pragma once
 // 浪高: wind waves against a levee slope — wave height, period and length, wind setup and
 // the run-up on the slope.
-#include "common/calculator.h"
 #include "common/form_window.h"
 
 namespace Ui {
@@ -14,9 +13,6 @@ class WaveRunupWindow : public FormWindow<Ui::WaveRunupWindow> {
     Q_OBJECT
   public:
     explicit WaveRunupWindow(Windows& windows);
-
-  private:
-    Calculator calculator_;
 };
 
 } // namespace qelvan

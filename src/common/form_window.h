@@ -9,8 +9,9 @@ namespace qelvan {
 
 template <class Form> class FormWindow : public Window {
   protected:
-    explicit FormWindow(Windows& windows, Closing closing, Placement placement = Placement::Centred)
-        : Window(windows, closing, placement), form_(new Form, [](Form* f) { delete f; }) {
+    explicit FormWindow(Windows& windows, Closing closing, Placement placement = Placement::Centred,
+                        Ground ground = Ground::AsLaidOut)
+        : Window(windows, closing, placement, ground), form_(new Form, [](Form* f) { delete f; }) {
         form_->setupUi(this);
         finishLayout();
     }

@@ -29,7 +29,4 @@ class ReportFile {
     QString lastPath_; // offered again by the next dialog of this window
 };
 
-// The dialog filters of the report actions.
-inline const char* const textReportFilter = "文本文档(*.txt)|*.txt|所有文件(*.*)|*.*";
-
 } // namespace qelvan

@@ -4,6 +4,7 @@
 #include "common/interaction.h"
 #include "common/windows.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,8 +21,18 @@ const QString commonErrorText = QStringLiteral(
     "请检查数据是否有误！\r\n如发现程序错误请联系软件制作人员！\r\n欢迎提出改进意见！\r\n谢谢！");
 }
 
-Window::Window(Windows& windows, Closing closing, Placement placement)
-    : QWidget(nullptr), windows_(windows), closing_(closing), placement_(placement) {}
+const QColor Window::lightGreen(192, 255, 192);
+const QColor Window::grey(240, 240, 240);
+
+Window::Window(Windows& windows, Closing closing, Placement placement, Ground ground)
+    : QWidget(nullptr), windows_(windows), closing_(closing), placement_(placement),
+      ground_(ground) {
+    if (ground_ == Ground::AsLaidOut) return;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ground_ == Ground::LightGreen ? lightGreen : grey);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
 
 Interaction& Window::ui() {
     return windows_.ui();
@@ -41,13 +52,6 @@ void Window::prepareResultBox(QPlainTextEdit* box) {
     box->document()->setDocumentMargin(1);
 }
 
-void Window::setBackground(int r, int g, int b) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(r, g, b));
-    setPalette(p);
-    setAutoFillBackground(true);
-}
-
 bool Window::compute(const std::function<void()>& action) {
     try {
         action();
@@ -64,6 +68,17 @@ void Window::showCommonError() {
 
 void Window::backTo(const char* to) {
     windows_.switchTo(this, QString::fromUtf8(to));
+}
+
+void Window::backOn(QAbstractButton* button, const char* to, std::function<void()> then) {
+    connect(button, &QAbstractButton::clicked, this, [this, to, then = std::move(then)] {
+        backTo(to);
+        if (then) then();
+    });
+}
+
+void Window::quitOn(QAbstractButton* button) {
+    connect(button, &QAbstractButton::clicked, this, &Window::quit);
 }
 
 void Window::clearFields(std::initializer_list<QWidget*> fields) {

@@ -1,10 +1,12 @@
 #pragma once
 // What every window of the program shares: one instance created on first show, centred
 // on load, the common error box around compute actions, and what closing it does.
+#include <QColor>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
 
+class QAbstractButton;
 class QPlainTextEdit;
 
 namespace qelvan {
@@ -20,8 +22,13 @@ class Window : public QWidget {
         ClosesSelf,  // the About box, table viewers and the allowable-velocity sheet
     };
     enum class Placement { Centred, AsLaidOut };
+    // The window's background: as its layout leaves it, or one of the program's two grounds.
+    enum class Ground { AsLaidOut, LightGreen, Grey };
+    static const QColor lightGreen; // RGB 192, 255, 192
+    static const QColor grey;       // RGB 240, 240, 240
 
-    Window(Windows& windows, Closing closing, Placement placement = Placement::Centred);
+    Window(Windows& windows, Closing closing, Placement placement = Placement::Centred,
+           Ground ground = Ground::AsLaidOut);
 
     Interaction& ui();
 
@@ -43,11 +50,11 @@ class Window : public QWidget {
     // A multi-line result box: read-only, with the narrow margins of the layouts, so that
     // its lines fit the box's size as laid out.
     static void prepareResultBox(QPlainTextEdit* box);
-    // The window's background colour (RGB), as the layouts give it.
-    void setBackground(int r, int g, int b);
-
-    // 返回: hides this window and shows `to` (a name of common/window_names.h).
+    // 返回: hides this window and shows `to` (a name of common/core/window_names.h).
     void backTo(const char* to);
+    // The buttons that do so, and 退出: `then` runs after 返回 has switched windows.
+    void backOn(QAbstractButton* button, const char* to, std::function<void()> then = {});
+    void quitOn(QAbstractButton* button);
     // Empties text boxes and result boxes (as some windows' 返回 does).
     static void clearFields(std::initializer_list<QWidget*> fields);
     // 退出: ends the program.
@@ -63,6 +70,7 @@ class Window : public QWidget {
     Windows& windows_;
     Closing closing_;
     Placement placement_;
+    Ground ground_;
     bool loaded_ = false;
 };
 

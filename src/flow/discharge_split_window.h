@@ -1,7 +1,6 @@
 #pragma once
 // Form20: a flood discharge divided between main channel and floodplain in proportion to
 // their conveyances, from the areas, perimeters, mean depths and roughnesses of the parts.
-#include "common/calculator.h"
 #include "common/form_window.h"
 
 namespace Ui {
@@ -14,9 +13,6 @@ class DischargeSplitWindow : public FormWindow<Ui::DischargeSplitWindow> {
     Q_OBJECT
   public:
     explicit DischargeSplitWindow(Windows& windows);
-
-  private:
-    Calculator calculator_;
 };
 
 } // namespace qelvan

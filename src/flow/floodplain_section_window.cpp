@@ -1,15 +1,15 @@
 #include "flow/floodplain_section_window.h"
 
+#include "common/bindings.h"
 #include "common/core/number_format.h"
 #include "common/field.h"
 #include "common/interaction.h"
-#include "common/window_names.h"
+#include "common/core/window_names.h"
 #include "flow/core/floodplain_calculation.h"
 #include "ui_floodplain_section_window.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <algorithm>
 
 namespace qelvan {
@@ -18,8 +18,6 @@ namespace {
 
 const char* const sectionFileFilter =
     "文本文件(.txt)|*.txt|数据文件(.dat)|*.dat|数据文件(.prn)|*.prn";
-const char* const reportFilter = "标格文档(*.csv)|*.csv|文本文档(*.txt)|*.txt|所有文件(*.*)|*.*";
-
 // The survey file's format, as the window describes it beside the plot.
 const char* const fileFormat = "数据文件格式为：\r\n"
                                "第一行断面点数       n\r\n"
@@ -49,23 +47,10 @@ void markField(QLineEdit* field, bool chosen) {
     field->setPalette(p);
 }
 
-// An input read only in one of the two modes; in the other it is left empty.
-Input onlyWhen(const bool& byDischarge, bool mode, Input in) {
-    in.read = [&byDischarge, mode, read = std::move(in.read)] {
-        return byDischarge == mode ? read() : report::Value();
-    };
-    return in;
-}
-
 } // namespace
 
 FloodplainSectionWindow::FloodplainSectionWindow(Windows& windows)
-    : FormWindow(windows, Closing::EndsProgram),
-      calculator_(*this, floodplain::workingValues(),
-                  {QString::fromUtf8(reportFilter), report::Discipline::AlwaysAppend,
-                   report::twoLineSeparator()}),
-      depthReport_(reportLayout(false)), dischargeReport_(reportLayout(true)) {
-    setBackground(192, 255, 192);
+    : FormWindow(windows, Closing::EndsProgram, Placement::Centred, Ground::LightGreen) {
     prepareResultBox(form_->Text2);
     form_->Label4->setText(QString::fromUtf8(fileFormat));
     markField(form_->Text4, true);
@@ -75,33 +60,30 @@ FloodplainSectionWindow::FloodplainSectionWindow(Windows& windows)
     form_->Text8->installEventFilter(this);
     form_->Text4->installEventFilter(this);
 
-    namespace in = floodplain::input;
-    const Input surveyFile{in::surveyFile,
-                           [this] {
-                               return report::Value(
-                                   QFile::encodeName(form_->Text1->toPlainText()).toStdString());
-                           },
-                           false};
-    const Input mode{in::givenDischarge, [this] { return report::Value(byDischarge_ ? 1.0 : 0.0); },
-                     false};
-    calculator_.add({
-        form_->Command5,
-        {surveyFile, inputLocal(in::slope, form_->Text10, Reading::LeadingSingle),
-         inputLocal(in::channelRoughness, form_->Text9, Reading::Leading),
-         inputLocal(in::floodplainRoughness, form_->Text3, Reading::LeadingSingle), mode,
-         onlyWhen(byDischarge_, true, inputLocal(in::discharge, form_->Text8, Reading::Leading)),
-         onlyWhen(byDischarge_, false, inputLocal(in::depth, form_->Text4, Reading::Leading))},
-        [this](Calculation& c) { plot(floodplain::sectionFlowGroup(c)); },
-        {{floodplain::resultBox, form_->Text2}},
-        nullptr, // 输出结果 writes the report of the mode chosen when it is pressed
-        {},
-    });
+    namespace fp = floodplain;
+    const auto mode = [this](const char* given, QLineEdit* field) {
+        return Binding{form_->Command5,
+                       {{fp::input::surveyFile, form_->Text1},
+                        {fp::input::slope, form_->Text10},
+                        {fp::input::channelRoughness, form_->Text9},
+                        {fp::input::floodplainRoughness, form_->Text3},
+                        {given, field},
+                        {fp::resultBox, form_->Text2}},
+                       form_->Command7,
+                       nullptr,
+                       [this](const std::any& picture) {
+                           plot(std::any_cast<const fp::Picture&>(picture));
+                       }};
+    };
+    // 计算 and 输出结果 act in the mode chosen when they are pressed.
+    (new Bindings(*this, fp::calculator))
+        ->addChoice({{&fp::dischargeAtDepth, mode(fp::input::depth, form_->Text4)},
+                     {&fp::depthOfDischarge, mode(fp::input::discharge, form_->Text8)}},
+                    [this] { return byDischarge_ ? &fp::depthOfDischarge : &fp::dischargeAtDepth; });
 
     connect(form_->Command4, &QPushButton::clicked, this, &FloodplainSectionWindow::openData);
-    connect(form_->Command7, &QPushButton::clicked, this,
-            [this] { calculator_.writeReport(byDischarge_ ? dischargeReport_ : depthReport_); });
-    connect(form_->Command2, &QPushButton::clicked, this, [this] { backTo(names::mainMenu); });
-    connect(form_->Command1, &QPushButton::clicked, this, &FloodplainSectionWindow::quit);
+    backOn(form_->Command2, names::mainMenu);
+    quitOn(form_->Command1);
 }
 
 bool FloodplainSectionWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -122,39 +104,6 @@ void FloodplainSectionWindow::openData() {
     const std::optional<QString> path =
         ui().openFileName(this, QString::fromUtf8(sectionFileFilter), QString());
     if (path) form_->Text1->setPlainText(*path);
-}
-
-report::Layout FloodplainSectionWindow::reportLayout(bool byDischarge) const {
-    const auto kept = [this](const char* name) { return calculator_.kept(name); };
-    return {
-        {byDischarge ? "已知流量求水深 " : "已知水深求流量 "},
-        {{"输入数据:",
-          {{{byDischarge ? "流量（m3/s）" : "水深（m）", kept(byDischarge ? "Q" : "h")},
-            {"河道纵坡", kept("i")},
-            {"主槽糙率", kept("nc")},
-            {"滩地糙率", kept("nt")}}}},
-         {"计算成果:",
-          {{{"河底高程（m）", kept("Zb")},
-            {"过流面积（m3/s）", kept("A")},
-            {"湿周（m）", kept("χ")},
-            {"水利半径", kept("R")},
-            {"谢才系数", kept("C")}},
-           {{"滩地过流面积（m3/s）", kept("At")},
-            {"滩地湿周（m）", kept("χt")},
-            {"滩地水利半径", kept("Rt")},
-            {"滩地谢才系数", kept("Ct")},
-            {"滩地平均水深（m）", kept("Ht")}},
-           {{"主槽过流面积（m3/s）", kept("Ac")},
-            {"主槽湿周（m）", kept("χc")},
-            {"主槽水利半径", kept("Rc")},
-            {"主槽谢才系数", kept("Cc")},
-            {"主槽平均水深（m）", kept("Hc")}},
-           {{"总流量（m3/s）", kept("Q")},
-            {"主槽流量（m3/s）", kept("Qc")},
-            {"滩地流量（m3/s）", kept("Qt")},
-            {"水位（m）", kept("水位")}}}}},
-        report::Separation::Commas,
-    };
 }
 
 void FloodplainSectionWindow::plot(const floodplain::Picture& p) {

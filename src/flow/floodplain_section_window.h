@@ -3,7 +3,6 @@
 // floodplains, in two modes chosen by the field that last had the focus: the discharge at
 // a given depth, or the depth of a given discharge. Draws the section with the widths of
 // the parts, and writes a comma-separated report of the current mode.
-#include "common/calculator.h"
 #include "common/form_window.h"
 
 namespace Ui {
@@ -29,12 +28,9 @@ class FloodplainSectionWindow : public FormWindow<Ui::FloodplainSectionWindow> {
     // Selects the mode and marks its field: the chosen one in the tool-tip colour, the
     // other one dark.
     void chooseMode(bool byDischarge);
-    report::Layout reportLayout(bool byDischarge) const;
     void plot(const floodplain::Picture& p);
 
-    Calculator calculator_;
     bool byDischarge_ = false; // given discharge → depth; else given depth → discharge
-    report::Layout depthReport_, dischargeReport_;
 };
 
 } // namespace qelvan

@@ -1,7 +1,6 @@
 #pragma once
 // jyl: uniform flow in a surveyed natural cross-section, with the section plot, its report,
 // the plot saved as a figure and the rating table of the section.
-#include "common/calculator.h"
 #include "common/form_window.h"
 
 namespace Ui {
@@ -18,8 +17,6 @@ class NaturalSectionWindow : public FormWindow<Ui::NaturalSectionWindow> {
   private:
     void openData();
     void showRatingTable();
-
-    Calculator calculator_;
 };
 
 } // namespace qelvan

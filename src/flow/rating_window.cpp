@@ -1,24 +1,18 @@
 #include "flow/rating_window.h"
 
+#include "common/bindings.h"
+#include "common/core/window_names.h"
 #include "common/field.h"
-#include "common/window_names.h"
-#include "flow/section_path_input.h"
+#include "flow/core/natural_rating.h"
+#include "flow/core/natural_section.h"
 #include "ui_rating_window.h"
 
 #include <QHeaderView>
 
 namespace qelvan {
 
-namespace {
-const char* const csvFilter = "数据文档(*.csv)|*.csv|文本文档(*.txt)|*.txt|所有文件(*.*)|*.*";
-}
-
 RatingWindow::RatingWindow(Windows& windows)
-    : FormWindow(windows, Closing::ClosesSelf),
-      calculator_(*this, natural::ratingValues(),
-                  {csvFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()}),
-      csv_(ui(), this, csvFilter, report::Discipline::CreateOrAppend) {
-    setBackground(192, 255, 192);
+    : FormWindow(windows, Closing::ClosesSelf, Placement::Centred, Ground::LightGreen) {
     form_->Text5->setReadOnly(true);
 
     QTableWidget* table = form_->Table1;
@@ -36,26 +30,17 @@ RatingWindow::RatingWindow(Windows& windows)
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
 
-    calculator_.add({
-        form_->Command1,
-        // n and i as jyl reads them; the top level and the step must be numbers in full.
-        {inputLocal("n", form_->Text1, Reading::LeadingSingle),
-         inputLocal("i", form_->Text2, Reading::Leading),
-         inputLocal("顶高程", form_->Text3, Reading::Whole),
-         inputLocal("步长", form_->Text4, Reading::Whole), sectionPathInput(form_->Text5)},
-        [this](Calculation& c) {
-            rows_ = natural::ratingGroup(c);
-            showTable();
-        },
-        {},
-        nullptr, // the report is the table's own (below)
-        {},
-    });
-    connect(form_->Command2, &QPushButton::clicked, this, [this] {
-        csv_.write([this] { return natural::ratingReport(calculator_.values(), rows_); });
-    });
-    connect(form_->Command3, &QPushButton::clicked, this,
-            [this] { backTo(names::naturalSection); });
+    (new Bindings(*this, natural::ratingCalculator))
+        ->add(natural::rating, {form_->Command1,
+                                {{"n", form_->Text1},
+                                 {"i", form_->Text2},
+                                 {"顶高程", form_->Text3},
+                                 {"步长", form_->Text4},
+                                 {natural::sectionFile, form_->Text5}},
+                                form_->Command2,
+                                nullptr,
+                                [this](const std::any& rows) { showTable(rows); }});
+    backOn(form_->Command3, names::naturalSection);
 }
 
 void RatingWindow::takeSection(const QString& path, const QString& n, const QString& i) {
@@ -64,21 +49,22 @@ void RatingWindow::takeSection(const QString& path, const QString& n, const QStr
     form_->Text2->setText(i);
 }
 
-void RatingWindow::showTable() {
+void RatingWindow::showTable(const std::any& output) {
+    const auto& rows = std::any_cast<const std::vector<natural::RatingRow>&>(output);
     QTableWidget* table = form_->Table1;
     table->setUpdatesEnabled(false);
     table->clearContents();
-    table->setRowCount(int(rows_.size()));
+    table->setRowCount(int(rows.size()));
     std::vector<QPointF> curve;
-    curve.reserve(rows_.size());
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const std::vector<std::string> texts = natural::ratingTexts(rows_[r]);
+    curve.reserve(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<std::string> texts = natural::ratingTexts(rows[r]);
         for (std::size_t col = 0; col < texts.size(); ++col) {
             auto* item = new QTableWidgetItem(qs(texts[col]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(int(r), int(col), item);
         }
-        curve.emplace_back(rows_[r].discharge, rows_[r].level);
+        curve.emplace_back(rows[r].discharge, rows[r].level);
     }
     table->setUpdatesEnabled(true);
     form_->Picture1->setCurve(std::move(curve));

@@ -2,12 +2,9 @@
 // swll: the rating table of a natural section (levels from the bed up to a top level in a
 // fixed step, with discharge, area, wetted perimeter, surface width, velocity and depth),
 // its curve and its comma-separated report. Opened from jyl with jyl's section, n and i.
-#include "common/calculator.h"
 #include "common/form_window.h"
-#include "common/report_file.h"
-#include "flow/core/natural_rating.h"
 
-#include <vector>
+#include <any>
 
 namespace Ui {
 class RatingWindow;
@@ -24,11 +21,8 @@ class RatingWindow : public FormWindow<Ui::RatingWindow> {
     void takeSection(const QString& path, const QString& n, const QString& i);
 
   private:
-    void showTable();
-
-    Calculator calculator_;
-    ReportFile csv_;
-    std::vector<natural::RatingRow> rows_; // the last table computed
+    // The rows of a table computed: in the table and as the curve.
+    void showTable(const std::any& rows);
 };
 
 } // namespace qelvan

@@ -1,6 +1,5 @@
 #pragma once
 // Form4: normal depth of uniform flow in a trapezoidal channel, with its report.
-#include "common/calculator.h"
 #include "common/form_window.h"
 
 namespace Ui {
@@ -13,11 +12,6 @@ class TrapezoidWindow : public FormWindow<Ui::TrapezoidWindow> {
     Q_OBJECT
   public:
     explicit TrapezoidWindow(Windows& windows);
-
-  private:
-    void back();
-
-    Calculator calculator_;
 };
 
 } // namespace qelvan

@@ -2,7 +2,6 @@
 // Form19: local scour in front of a levee by the levee design code, for flow parallel to
 // the bank and for oblique flow over a bed with or without a floodplain; each group has
 // its own computation and report.
-#include "common/calculator.h"
 #include "common/form_window.h"
 
 namespace Ui {
@@ -15,9 +14,6 @@ class LeveeScourWindow : public FormWindow<Ui::LeveeScourWindow> {
     Q_OBJECT
   public:
     explicit LeveeScourWindow(Windows& windows);
-
-  private:
-    Calculator calculator_;
 };
 
 } // namespace qelvan

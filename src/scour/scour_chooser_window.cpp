@@ -1,14 +1,13 @@
 #include "scour/scour_chooser_window.h"
 
-#include "common/window_names.h"
+#include "common/core/window_names.h"
 #include "common/windows.h"
 #include "ui_scour_chooser_window.h"
 
 namespace qelvan {
 
 ScourChooserWindow::ScourChooserWindow(Windows& windows)
-    : FormWindow(windows, Closing::EndsProgram) {
-    setBackground(192, 255, 192);
+    : FormWindow(windows, Closing::EndsProgram, Placement::Centred, Ground::LightGreen) {
 
     const std::pair<QPushButton*, const char*> scourWindows[] = {
         {form_->Command1, names::railwayScour},

@@ -1,9 +1,10 @@
 #include "scour/scour_window.h"
 
+#include "common/bindings.h"
 #include "common/field.h"
 #include "common/graphical_button.h"
 #include "common/hint_line.h"
-#include "common/window_names.h"
+#include "common/core/window_names.h"
 #include "common/windows.h"
 
 #include <QFontMetrics>
@@ -35,8 +36,7 @@ constexpr int buttonHeight = rowPitch;
 // Below the frame's border line and above the first row.
 constexpr Twips formulaLabel{boxLeft, 330, boxWidth, 255};
 
-constexpr Rgb windowGround{192, 255, 192}; // light green, also under the formula labels
-constexpr Rgb resultInk{0, 0, 192};        // dark blue
+constexpr Rgb resultInk{0, 0, 192}; // dark blue
 constexpr Rgb scrollBarGrey{200, 200, 200};
 constexpr Rgb backAndQuit{192, 192, 255}; // light blue
 
@@ -55,21 +55,27 @@ void place(QWidget* w, const std::string& name, const Twips& where) {
 }
 
 // Text drawn in `ink`, on `ground` when one is given.
-void paint(QWidget* w, const Rgb& ink, const Rgb* ground = nullptr) {
+void paint(QWidget* w, const Rgb& ink, const QColor* ground = nullptr) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colour(ink));
     p.setColor(QPalette::Text, colour(ink));
     if (ground) {
-        p.setColor(QPalette::Window, colour(*ground));
-        p.setColor(QPalette::Base, colour(*ground));
+        p.setColor(QPalette::Window, *ground);
+        p.setColor(QPalette::Base, *ground);
         w->setAutoFillBackground(true);
     }
     w->setPalette(p);
 }
 
-QLabel* label(QWidget* parent, const std::string& name, const std::string& text,
+const QColor resultGround = colour(scrollBarGrey);
+
+QString qsv(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QLabel* label(QWidget* parent, const std::string& name, const QString& text,
               const Twips& where) {
-    auto* l = new QLabel(qs(text), parent);
+    auto* l = new QLabel(text, parent);
     place(l, name, where);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
@@ -110,22 +116,21 @@ QPushButton* button(QWidget* parent, const std::string& name, const std::string&
 // The rows of a frame, top to bottom.
 class FrameRows {
   public:
-    FrameRows(QGroupBox* frame, HintLine& hints) : frame_(frame), hints_(hints) {}
+    explicit FrameRows(QGroupBox* frame) : frame_(frame) {}
 
-    // A caption, text box and unit on the next row; the box's hint goes to the hint line.
-    QLineEdit* box(const Box& b, const Rgb& ink, const Rgb* ground) {
+    // A caption, text box and unit on the next row, from the declared quantity.
+    QLineEdit* box(const Box& b, const Quantity& q, const Rgb& ink, const QColor* ground) {
         const int top = next();
-        paint(label(frame_, b.field + "Caption", b.caption,
+        paint(label(frame_, b.field + "Caption", qsv(q.shownLabel()),
                     {b.captionLeft, top, boxLeft - b.captionLeft, boxHeight}),
               ink, ground);
         auto* edit = new QLineEdit(frame_);
         place(edit, b.field, {boxLeft, top, boxWidth, boxHeight});
         paint(edit, ink, ground);
-        if (!b.unit.empty())
-            paint(label(frame_, b.field + "Unit", b.unit,
+        if (!q.unit.empty())
+            paint(label(frame_, b.field + "Unit", qsv(q.unit),
                         {unitLeft, top, frameWidth - unitLeft, boxHeight}),
                   ink);
-        hints_.add(edit, qs(b.hint));
         return edit;
     }
 
@@ -137,86 +142,79 @@ class FrameRows {
     int next() { return firstRowTop + rowPitch * row_++; }
 
     QGroupBox* frame_;
-    HintLine& hints_;
     int row_ = 0;
 };
 
 } // namespace
 
-ScourWindow::ScourWindow(Windows& windows, const Layout& layout, WorkingValues values,
-                         const std::vector<Frame>& frames)
-    : Window(windows, Closing::EndsProgram, layout.placement),
-      calculator_(
-          *this, std::move(values),
-          {textReportFilter, report::Discipline::CreateOrAppend, report::threeLineSeparator()}) {
-    setWindowTitle(qs(layout.caption));
-    resize(layout.width / twipsPerPixel, layout.height / twipsPerPixel);
-    setBackground(windowGround.r, windowGround.g, windowGround.b);
+ScourWindow::ScourWindow(Windows& windows, const WindowGeometry& geometry,
+                         const Calculator& calculator, const std::vector<Frame>& frames)
+    : Window(windows, Closing::EndsProgram, geometry.placement, Ground::LightGreen) {
+    setWindowTitle(qs(geometry.caption));
+    resize(geometry.width / twipsPerPixel, geometry.height / twipsPerPixel);
 
     // Created frame by frame, top to bottom: the tab order follows.
     auto* hintLine = new QLabel(this);
     auto* hints = new HintLine(hintLine, HintLine::On::MouseMove, this);
+    auto* bindings = new Bindings(*this, calculator);
     for (const Frame& frame : frames)
-        addFrame(frame, layout.frameHeight, *hints);
+        addFrame(frame, geometry.frameHeight, *hints, *bindings);
 
-    place(hintLine, "Label121", layout.hint);
+    place(hintLine, "Label121", geometry.hint);
     hintLine->setWordWrap(true);
     hintLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     hintLine->raise();
-    connect(button(this, "Command6", "返回", layout.back, backAndQuit), &QPushButton::clicked, this,
-            [this] { backTo(names::scourChooser); });
-    connect(button(this, "Command5", "退出", layout.quit, backAndQuit), &QPushButton::clicked, this,
-            &ScourWindow::quit);
+    backOn(button(this, "Command6", "返回", geometry.back, backAndQuit), names::scourChooser);
+    quitOn(button(this, "Command5", "退出", geometry.quit, backAndQuit));
     finishLayout();
 }
 
 ScourWindow::~ScourWindow() = default;
 
-void ScourWindow::addFrame(const Frame& frame, int frameHeight, HintLine& hints) {
+void ScourWindow::addFrame(const Frame& frame, int frameHeight, HintLine& hints,
+                           Bindings& bindings) {
+    const Method& m = frame.method;
+    const auto declared = [&](const Box& b) -> const Quantity& {
+        if (const Input* in = m.input(b.name)) return in->quantity;
+        if (const Result* r = m.result(b.name)) return r->quantity;
+        throw std::logic_error(frame.id.name + " has a box of no declared name " +
+                               std::string(b.name));
+    };
+
     auto* box = new QGroupBox(qs(frame.id.caption), this);
     place(box, frame.id.name, {frame.style.left, frameTop, frameWidth, frameHeight});
     paint(box, frame.style.ink);
     if (!frame.style.formulaLabel.empty())
-        paint(label(box, frame.id.name + "Formula", frame.style.formulaLabel, formulaLabel),
-              frame.style.ink, &windowGround);
+        paint(label(box, frame.id.name + "Formula", qs(frame.style.formulaLabel), formulaLabel),
+              frame.style.ink, &lightGreen);
 
-    FrameRows rows(box, hints);
-    Group group;
+    FrameRows rows(box);
+    Binding binding;
+    binding.hints = &hints;
     for (const auto& row : frame.inputs) {
-        if (const auto* in = std::get_if<InputRow>(&row)) {
-            QLineEdit* edit = rows.box(in->box, frame.style.ink, nullptr);
-            edit->setText(qs(in->initial));
-            group.inputs.push_back(inputKept(in->value, edit, in->reading));
-            if (in->showsKept) group.results.push_back({in->value, edit});
+        if (const auto* in = std::get_if<Box>(&row)) {
+            binding.fields.push_back(
+                {in->name, rows.box(*in, declared(*in), frame.style.ink, nullptr)});
         } else {
-            const auto& viewer = std::get<ViewerRow>(row);
+            const auto& viewer = std::get<TableButton>(row);
             connect(rows.button(viewer.button, viewer.caption, frame.style.buttons),
                     &QPushButton::clicked, this,
                     [this, table = viewer.table] { showReferenceTable(this->windows(), table); });
         }
     }
-    for (const OtherField& other : frame.alsoReads) {
+    for (const Box& other : frame.elsewhere) {
         auto* edit = findChild<QLineEdit*>(QString::fromStdString(other.field));
         if (!edit) throw std::logic_error("no field " + other.field + " before " + frame.id.name);
-        group.inputs.push_back(inputKept(other.value, edit, other.reading));
+        binding.fields.push_back({other.name, edit});
     }
-    group.compute = rows.button(frame.id.compute, "计算", frame.style.buttons);
-    group.formula = frame.formula;
-    for (const ResultRow& r : frame.results) {
-        QLineEdit* edit = rows.box(r.box, resultInk, &scrollBarGrey);
+    binding.compute = rows.button(frame.id.compute, "计算", frame.style.buttons);
+    for (const Box& r : frame.results) {
+        QLineEdit* edit = rows.box(r, declared(r), resultInk, &resultGround);
         edit->setReadOnly(r.readOnly);
-        group.results.push_back({r.value, edit, r.decimals});
+        binding.fields.push_back({r.name, edit});
     }
-    group.report = rows.button(frame.id.report, "输出成果", frame.style.buttons);
-
-    group.layout.title = {frame.layout.title};
-    for (const ReportSection& s : frame.layout.sections) {
-        report::Row items;
-        for (const ReportItem& item : s.items)
-            items.push_back({item.heading, calculator_.kept(item.value)});
-        group.layout.sections.push_back({s.label, {items}});
-    }
-    calculator_.add(std::move(group));
+    binding.report = rows.button(frame.id.report, "输出成果", frame.style.buttons);
+    bindings.add(m, std::move(binding));
 }
 
 } // namespace qelvan::scour

@@ -1,21 +1,21 @@
 #pragma once
 // The bridge-scour windows of the highway and the railway code: calculators standing side
-// by side in frames, one set of working values shared by all of them. A frame is a
-// declaration (caption, colours, rows of fields and buttons, report) plus its formula; the
-// window lays its frames out by one set of geometry rules and wires them to the
-// calculation groups.
-#include "common/calculator.h"
+// by side in frames, one set of working values shared by all of them. A frame is where one
+// declared method stands (its box per input and result, keyed by the declared name, its
+// table buttons) and how it is coloured; captions, units and hints come from the
+// declaration. The window lays its frames out by one set of geometry rules and binds them.
+#include "common/core/method.h"
 #include "common/window.h"
 #include "tables/reference_tables.h"
 
-#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace qelvan {
+class Bindings;
 class HintLine;
-}
+} // namespace qelvan
 
 namespace qelvan::scour {
 
@@ -23,62 +23,20 @@ struct Rgb {
     int r, g, b;
 };
 
-// A text box row: its caption, the box, its unit and the hint shown when the mouse moves
-// over the box.
+// The box of a declared input or result: its object name. Its caption, unit and hint are
+// the declaration's.
 struct Box {
-    std::string field; // the box's object name
-    std::string caption;
-    std::string unit; // empty: no unit label
-    std::string hint;
+    std::string_view name; // the declared input or result
+    std::string field;     // the box's object name
     int captionLeft = 120; // twips from the frame's left
-};
-
-// An input field, read into the working value `value` when 计算 runs. With `showsKept`
-// the field also shows the value whenever the formula keeps it (a derived value written
-// back into its field).
-struct InputRow {
-    std::string value;
-    Reading reading;
-    Box box;
-    std::string initial = {};
-    bool showsKept = false;
-};
-
-// A field of another frame that a frame's 计算 reads after its own inputs.
-struct OtherField {
-    std::string value;
-    std::string field; // object name
-    Reading reading;
+    bool readOnly = true;  // a result box the engineer cannot type over
 };
 
 // A value-selection button that shows a reference table beside the window.
-struct ViewerRow {
+struct TableButton {
     std::string button;
     std::string caption;
     ReferenceTable table;
-};
-
-// A result field showing the working value `value` whenever the frame's 计算 keeps it.
-struct ResultRow {
-    std::string value;
-    Box box;
-    int decimals = -1; // fixed decimals, or the kept value as it stands
-    bool readOnly = true;
-};
-
-// A report: the title line, then per section its label, a line of headings and a line of
-// the working values they name.
-struct ReportItem {
-    std::string heading;
-    std::string value;
-};
-struct ReportSection {
-    std::string label;
-    std::vector<ReportItem> items;
-};
-struct FrameReport {
-    std::string title;
-    std::vector<ReportSection> sections;
 };
 
 // Which frame it is: its object name, caption and the object names of its 计算 and
@@ -101,11 +59,12 @@ struct FrameStyle {
 struct Frame {
     FrameIdentity id;
     FrameStyle style;
-    std::vector<std::variant<InputRow, ViewerRow>> inputs; // top to bottom, read in order
-    std::function<void(Calculation&)> formula;
-    std::vector<ResultRow> results; // below 计算, top to bottom
-    FrameReport layout;
-    std::vector<OtherField> alsoReads = {};
+    const Method& method;
+    std::vector<std::variant<Box, TableButton>> inputs; // above 计算, top to bottom
+    std::vector<Box> results;                           // below 计算, top to bottom
+    // Inputs read from a box of another frame, named by its object name. A declared result
+    // without a box of its own is shown in the input box of the same name.
+    std::vector<Box> elsewhere = {};
 };
 
 // A rectangle in twips.
@@ -114,7 +73,7 @@ struct Twips {
 };
 
 // What differs between the two windows besides their frames.
-struct Layout {
+struct WindowGeometry {
     std::string caption;
     int width = 0, height = 0; // client area, twips
     int frameHeight = 0;
@@ -125,14 +84,12 @@ struct Layout {
 class ScourWindow : public Window {
     Q_OBJECT
   public:
-    ScourWindow(Windows& windows, const Layout& layout, WorkingValues values,
+    ScourWindow(Windows& windows, const WindowGeometry& geometry, const Calculator& calculator,
                 const std::vector<Frame>& frames);
     ~ScourWindow() override;
 
   private:
-    void addFrame(const Frame& frame, int frameHeight, HintLine& hints);
-
-    Calculator calculator_;
+    void addFrame(const Frame& frame, int frameHeight, HintLine& hints, Bindings& bindings);
 };
 
 } // namespace qelvan::scour

@@ -2,7 +2,7 @@
 // ylzhF: discharge of weirs, sluices and tunnels by five formulas picked from a list.
 #include "common/form_window.h"
 
-#include <QStringList>
+#include <array>
 
 class QLabel;
 class QLineEdit;
@@ -13,18 +13,19 @@ class WeirWindow;
 
 namespace qelvan {
 
+struct Method;
+
 class WeirWindow : public FormWindow<Ui::WeirWindow> {
     Q_OBJECT
   public:
     explicit WeirWindow(Windows& windows);
 
   private:
-    // The formula whose name the combo box shows, or -1 when its text names none.
-    int currentFormula() const;
+    // The formula whose name the combo box shows, or nullptr when its text names none.
+    const Method* currentFormula() const;
+    // Shows the chosen formula's picture, and its rows with their captions.
     void chooseFormula();
-    void calculate();
 
-    QStringList formulaNames_;
     std::array<QLabel*, 6> captions_;
     std::array<QLineEdit*, 6> fields_;
     std::array<QLabel*, 5> pictures_;

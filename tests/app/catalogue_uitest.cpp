@@ -1,7 +1,7 @@
 #include "app/catalogue.h"
 #include "common/interaction.h"
 #include "../common/quiet_interaction.h"
-#include "common/window_names.h"
+#include "common/core/window_names.h"
 #include "common/windows.h"
 
 #include <QWidget>

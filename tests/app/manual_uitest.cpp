@@ -1,6 +1,6 @@
 #include "../common/quiet_interaction.h"
 #include "app/catalogue.h"
-#include "common/window_names.h"
+#include "common/core/window_names.h"
 #include "common/windows.h"
 
 #include <QAction>

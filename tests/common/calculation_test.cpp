@@ -38,7 +38,7 @@ TEST(Calculation, AFailingStepKeepsAndShowsNothingAndEarlierStepsStay) {
         WorkingValues kept{{"x"}, {"a", 0.0}, {"b", 0.0}, {"c", std::string("old")}, {"d", 0.0f}};
         std::vector<std::string> shown;
         Calculation c(
-            kept, [&](std::string_view name, const report::Value&) { shown.emplace_back(name); });
+            kept, [&](std::string_view name, const Value&) { shown.emplace_back(name); });
         c.input("x", 1.0, true);
         if (t.failing < 0)
             fourSteps(c, t.failing);
@@ -75,8 +75,8 @@ TEST(Calculation, NumbersFromInputsAndKeptValues) {
 TEST(Calculation, ANumberThatIsNotFiniteIsAFailure) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (const report::Value& v : {report::Value(nan), report::Value(inf), report::Value(-inf),
-                                   report::Value(float(nan)), report::Value(float(inf))}) {
+    for (const Value& v : {Value(nan), Value(inf), Value(-inf),
+                                   Value(float(nan)), Value(float(inf))}) {
         WorkingValues kept{{"x"}};
         Calculation c(kept, nullptr);
         c.input("x", v, false);
@@ -96,8 +96,8 @@ TEST(Calculation, AMisspeltNameIsAProgrammingError) {
 
 TEST(Calculation, ShownTextsAreNotKept) {
     WorkingValues kept{{"a"}};
-    std::vector<std::pair<std::string, report::Value>> shown;
-    Calculation c(kept, [&](std::string_view name, const report::Value& v) {
+    std::vector<std::pair<std::string, Value>> shown;
+    Calculation c(kept, [&](std::string_view name, const Value& v) {
         shown.emplace_back(std::string(name), v);
     });
     c.show("结果", "水深h=1.239m");

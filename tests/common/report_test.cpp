@@ -25,7 +25,7 @@ using qelvan::report::Report;
 using qelvan::report::Statement;
 using qelvan::report::threeLineSeparator;
 using qelvan::report::twoLineSeparator;
-using qelvan::report::Value;
+using qelvan::Value;
 
 std::string blanks(std::size_t n) {
     return std::string(n, ' ');

@@ -120,7 +120,7 @@ struct SplitRun {
 
     void run(const Texts& texts) {
         shown.clear();
-        Calculation c(values, [this](std::string_view name, const report::Value& v) {
+        Calculation c(values, [this](std::string_view name, const Value& v) {
             // the result fields show the shares, kept as texts
             if (const auto* text = std::get_if<std::string>(&v)) shown[std::string(name)] = *text;
         });

@@ -21,7 +21,7 @@ const char* const river = "10\n0,104\n20,102.5\n40,102\n50,101.8\n55,99\n65,98\n
                           "80,101.9\n95,102.2\n120,104.5\n50,80\n";
 
 // A kept number or text as the report would print it, for comparing many values at once.
-std::string printed(const report::Value& v) {
+std::string printed(const Value& v) {
     if (const auto* s = std::get_if<std::string>(&v)) return "text " + *s;
     if (const auto* d = std::get_if<double>(&v)) return formatDouble(*d);
     if (const auto* f = std::get_if<float>(&v)) return "single " + formatSingle(*f);
@@ -48,7 +48,7 @@ class FloodplainCalculation : public ::testing::Test {
     fp::Picture run(const std::string& path, bool byDischarge, double qOrH, double i = 0.001,
                     double nc = 0.025, double nt = 0.035) {
         shown_.clear();
-        Calculation c(values_, [this](std::string_view name, const report::Value& v) {
+        Calculation c(values_, [this](std::string_view name, const Value& v) {
             if (const auto* s = std::get_if<std::string>(&v)) shown_[std::string(name)] = *s;
         });
         c.input(fp::input::surveyFile, path, false);

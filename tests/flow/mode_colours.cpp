@@ -7,7 +7,7 @@
 #include "app/catalogue.h"
 #include "app/script_interaction.h"
 #include "app/script_runner.h"
-#include "common/window_names.h"
+#include "common/core/window_names.h"
 #include "common/windows.h"
 
 #include <QApplication>

@@ -26,7 +26,7 @@ class NaturalFlowGroup : public testing::Test {
     // the formula. Returns whether it ran to its end.
     bool compute(double q, float n, double i, const std::string& path) {
         shown_.clear();
-        Calculation c(values_, [this](std::string_view name, const report::Value& v) {
+        Calculation c(values_, [this](std::string_view name, const Value& v) {
             shown_[std::string(name)] = v;
         });
         c.input("Q", q, true);
@@ -46,7 +46,7 @@ class NaturalFlowGroup : public testing::Test {
     testing_support::TempFolder folder_;
     const std::string& dir_ = folder_.path();
     WorkingValues values_ = natural::workingValues();
-    std::map<std::string, report::Value> shown_;
+    std::map<std::string, Value> shown_;
     natural::Drawing drawing_;
 };
 

@@ -30,7 +30,7 @@ Inputs channelInputs(std::string qc, std::string hmc, std::string bd, std::strin
 TEST(HighwayChannel641, ConcentrationDepthVelocityAndScour) {
     struct Case {
         const char *qc, *hmc, *bd, *hd;
-        report::Value a;
+        Value a;
         const char *hp, *h;
         float v;
     };
@@ -70,7 +70,7 @@ TEST(HighwayChannel641, FailureInTheDepthStepKeepsTheNewConcentrationOnly) {
     Inputs failing = channelInputs("1000", "3", "40000", "1", 0.95f);
     failing[3].second = std::string("0");
     EXPECT_FALSE(w.run(channel641, failing));
-    EXPECT_EQ(w.values["A"], report::Value(1.8));
+    EXPECT_EQ(w.values["A"], Value(1.8));
     EXPECT_EQ(w.text("Hp"), "7.25");
     EXPECT_EQ(w.single("v"), 2.77f);
     EXPECT_EQ(w.text("H"), "4.25");
@@ -78,7 +78,7 @@ TEST(HighwayChannel641, FailureInTheDepthStepKeepsTheNewConcentrationOnly) {
 }
 
 TEST(HighwayChannel641, FailuresBeforeTheConcentrationChangeNothing) {
-    const std::pair<const char*, report::Value> bad[] = {
+    const std::pair<const char*, Value> bad[] = {
         {"Hd", std::string("0")},   // √Bd / 0
         {"Bd", std::string("-4")},  // √ of a negative number
         {"Bd", std::string("")},    // an empty captured text is an input error
@@ -92,7 +92,7 @@ TEST(HighwayChannel641, FailuresBeforeTheConcentrationChangeNothing) {
             if (in.first == name) in.second = value;
         EXPECT_FALSE(w.run(channel641, inputs));
         EXPECT_TRUE(w.shown.empty());
-        EXPECT_EQ(w.values["A"], report::Value());
+        EXPECT_EQ(w.values["A"], Value());
     }
 }
 
@@ -279,7 +279,7 @@ TEST(HighwayCohesiveFloodplain, DepthVelocityAndScour) {
 TEST(HighwayCohesiveGeneralScour, InputErrorsAndZeroDivisors) {
     const Inputs channel{{"Qc", "100"}, {"Hmc", "2"}, {"Hc", "2"}, {"Bc", "50"},
                          {"Il", 0.5f},  {"A", "1.1"}, {"μ", 1.0f}};
-    const std::pair<const char*, report::Value> bad[] = {
+    const std::pair<const char*, Value> bad[] = {
         {"Il", 0.0f}, {"μ", 0.0f}, {"Bc", "0"}, {"Hc", "0"}, {"A", ""}, {"A", "1.1x"},
     };
     for (const auto& [name, value] : bad) {
@@ -330,7 +330,7 @@ TEST(HighwayCohesivePier, BothExpressions) {
           Inputs{{"Hp", "5"}, {"B1", "2"}, {"Kξ", "1"}, {"Il", -0.5f}, {"v", 1.0f}}}) {
         Window w;
         EXPECT_FALSE(w.run(cohesivePier, bad));
-        EXPECT_EQ(w.values["H"], report::Value());
+        EXPECT_EQ(w.values["H"], Value());
     }
 }
 
@@ -338,9 +338,9 @@ TEST(HighwayWorkingValues, EmptyTextsAndSingleZerosAtFirst) {
     const WorkingValues v = workingValues();
     for (const char* text : {"Qc", "Hmc", "Hc",  "Bc", "Bd", "Hd", "E",  "d",  "A",   "Qt", "Hmt",
                              "Ht", "Bt",  "Vh1", "Hp", "H",  "B1", "Kξ", "V0", "V0'", "Kη", "n"})
-        EXPECT_EQ(v[text], report::Value()) << text;
+        EXPECT_EQ(v[text], Value()) << text;
     for (const char* single : {"μ", "Il", "v"})
-        EXPECT_EQ(v[single], report::Value(0.0f)) << single;
+        EXPECT_EQ(v[single], Value(0.0f)) << single;
 }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST(RailwayChannel, DerivedTypedAndLimitedConcentration) {
     struct Case {
         const char *qc, *bd, *hd;
         double typed; // 0: derive A
-        report::Value a;
+        Value a;
         bool shown; // the derived A is shown in its field
         const char* hp;
         float h;
@@ -67,7 +67,7 @@ TEST(RailwayChannel, ZeroDepthFailsEvenWithATypedConcentration) {
     inputs[3].second = std::string("0");
     EXPECT_FALSE(w.run(channel, inputs));
     EXPECT_EQ(w.shown, std::vector<std::string>{"A"});
-    EXPECT_EQ(w.values["Hp"], report::Value());
+    EXPECT_EQ(w.values["Hp"], Value());
 }
 
 TEST(RailwayFloodplain, DepthAndScour) {

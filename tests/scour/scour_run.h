@@ -10,7 +10,7 @@
 
 namespace qelvan::scour {
 
-using Inputs = std::vector<std::pair<std::string, report::Value>>;
+using Inputs = std::vector<std::pair<std::string, Value>>;
 
 struct ScourRun {
     WorkingValues values;
@@ -19,7 +19,7 @@ struct ScourRun {
     // Runs `formula` on `inputs` (kept, as the scour windows keep every input); returns
     // whether it ran to its end.
     bool run(void (*formula)(Calculation&), const Inputs& inputs) {
-        Calculation c(values, [this](std::string_view name, const report::Value&) {
+        Calculation c(values, [this](std::string_view name, const Value&) {
             shown.emplace_back(name);
         });
         for (const auto& [name, v] : inputs)

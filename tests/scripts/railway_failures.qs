@@ -15,8 +15,10 @@ click Form6.Command1
 print Form6.Text9
 print Form6.Text25
 print Form6.Text19
-# Hd = 0 fails with a typed A as well; nothing changes
+# Hd = 0 fails with a typed A as well; nothing changes (the change of Hd cleared the
+# derived A, so A is typed again)
 set Form6.Text6 0
+set Form6.Text9 1.41
 click Form6.Command1
 print Form6.Text9
 print Form6.Text25

@@ -3,6 +3,7 @@
 // ΔZ = η (VM² − V0²) and the velocity-head difference between the contracted section
 // between the piers and the raised section upstream. Flows in m³/s, areas in m², lengths
 // and depths in m, velocities in m/s, the bed slope a decimal fraction.
+#include "common/core/method.h"
 #include "common/core/working_values.h"
 
 namespace qelvan {
@@ -34,5 +35,10 @@ void codeMethod(Calculation& c);
 // less than 0.00001. Keeps Vs′, V1, Δhn, the length L = 2 Δhn / i rounded to whole metres,
 // and V1 again from the final height; shows the result lines in 结果.
 void headMethod(Calculation& c);
+
+// The two calculations of Form2 and the calculator they make.
+extern const Method transportCode;
+extern const Method velocityHead;
+extern const Calculator calculator;
 
 } // namespace qelvan::backwater

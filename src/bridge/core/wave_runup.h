@@ -2,6 +2,7 @@
 // Wind waves against a levee slope: mean wave height, period and length, the wind setup
 // at the levee and the run-up of the waves on the slope (1:m). Lengths in m, wind speed
 // in m/s, angles in degrees. g = 9.8 m/s² (9.81 in the wind setup).
+#include "common/core/method.h"
 #include "common/core/working_values.h"
 
 #include <optional>
@@ -94,5 +95,9 @@ WorkingValues workingValues();
 // be overtopped): the two input tests (InputRejected with their messages), then compute,
 // keeping Kv, R0 and Kp as soon as each is known; shows 明细 (the detail box), L, e and Rp.
 void runupGroup(Calculation& c);
+
+// The calculation of 浪高 and the calculator it makes.
+extern const Method runup;
+extern const Calculator calculator;
 
 } // namespace qelvan::wave_runup

@@ -1,6 +1,8 @@
 #pragma once
 // Wave height to allow for under a bridge: the mean wind-wave height, the height of 1 %
 // cumulative frequency in the wave train, and two thirds of the latter under the bridge.
+#include "common/core/method.h"
+
 #include <string>
 
 namespace qelvan {
@@ -23,5 +25,9 @@ Heights compute(double windSpeed, double depth, double fetch);
 // The window's computation from the inputs V, d and F: shows H1% (the 1 % height), H (the
 // mean height) and Hb (under the bridge). It keeps nothing: the report prints the fields.
 void heightsGroup(Calculation& c);
+
+// The calculation of Form3 and the calculator it makes (no working values).
+extern const Method heights;
+extern const Calculator calculator;
 
 } // namespace qelvan::wave_under_bridge

@@ -4,27 +4,28 @@
 #include "common/core/number_read.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace qelvan {
 
 Calculation::Calculation(WorkingValues& kept, Shown shown)
     : kept_(kept), shown_(std::move(shown)) {}
 
-void Calculation::input(std::string_view name, report::Value v, bool keep) {
+void Calculation::input(std::string_view name, Value v, bool keep) {
     if (keep)
         kept_.set(name, std::move(v));
     else
         inputs_[std::string(name)] = std::move(v);
 }
 
-const report::Value& Calculation::value(std::string_view name) const {
+const Value& Calculation::value(std::string_view name) const {
     const auto it = inputs_.find(name);
     if (it != inputs_.end()) return it->second;
     return kept_[name];
 }
 
 double Calculation::number(std::string_view name) const {
-    const report::Value& v = value(name);
+    const Value& v = value(name);
     // Field readings and kept results are finite; a value that is not would slip past every
     // comparison a formula makes of its inputs (a NaN is neither below 0 nor above 5).
     if (const auto* d = std::get_if<double>(&v)) return checked(*d);
@@ -53,7 +54,7 @@ const std::string& Calculation::keep(std::string_view name, std::string text) {
     return std::get<std::string>(kept_[name]);
 }
 
-void Calculation::keepValue(std::string_view name, report::Value v) {
+void Calculation::keepValue(std::string_view name, Value v) {
     if (const auto* d = std::get_if<double>(&v)) checked(*d);
     if (const auto* f = std::get_if<float>(&v); f && !std::isfinite(*f))
         throw CalcFailure("non-finite value");
@@ -62,7 +63,9 @@ void Calculation::keepValue(std::string_view name, report::Value v) {
 }
 
 void Calculation::show(std::string_view name, std::string text) {
-    if (shown_) shown_(name, report::Value(std::move(text)));
+    if (kept_.declares(name))
+        throw std::logic_error("shown without keeping: " + std::string(name));
+    if (shown_) shown_(name, Value(std::move(text)));
 }
 
 } // namespace qelvan

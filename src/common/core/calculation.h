@@ -4,9 +4,9 @@
 // shows its results step by step. Every value is checked where it is produced: a step
 // whose value is not finite throws CalcFailure before anything of it is kept or shown, and
 // what earlier steps kept or showed stays.
-#include "common/core/report.h"
 #include "common/core/working_values.h"
 
+#include <any>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,17 +26,17 @@ class Calculation {
   public:
     // Told of every value kept or shown, so that the window can show it in the result
     // fields bound to its name.
-    using Shown = std::function<void(std::string_view name, const report::Value& value)>;
+    using Shown = std::function<void(std::string_view name, const Value& value)>;
 
     Calculation(WorkingValues& kept, Shown shown);
 
     // An input read from the group's fields: kept among the working values (`keep`), or
     // for this run only.
-    void input(std::string_view name, report::Value v, bool keep);
+    void input(std::string_view name, Value v, bool keep);
 
     // An input of this run or a working value. A name that is neither is a programming
     // error (std::logic_error).
-    const report::Value& value(std::string_view name) const;
+    const Value& value(std::string_view name) const;
     // The same as a number: a number as it is held, a text by the whole-text rule. An
     // empty value, a text that is not a number or a number that is not finite is a
     // CalcFailure.
@@ -50,15 +50,23 @@ class Calculation {
     float keep(std::string_view name, float x);
     const std::string& keep(std::string_view name, std::string text);
     // A result whose kind depends on the computation (a text, or a limiting number).
-    void keepValue(std::string_view name, report::Value v);
+    void keepValue(std::string_view name, Value v);
 
-    // Shows a text that is not kept (a result box) where the group binds `name`.
+    // Shows a text that is not kept (a result box) where the group binds `name`. A name
+    // among the working values is a programming error (std::logic_error): a kept value is
+    // shown by keeping it.
     void show(std::string_view name, std::string text);
+
+    // Hands the window what the computation gives besides texts (the section drawing, the
+    // rating rows). The window receives it only when the formula runs to its end.
+    void output(std::any value) { output_ = std::move(value); }
+    std::any& output() { return output_; }
 
   private:
     WorkingValues& kept_;
     Shown shown_;
-    std::map<std::string, report::Value, std::less<>> inputs_;
+    std::map<std::string, Value, std::less<>> inputs_;
+    std::any output_;
 };
 
 } // namespace qelvan

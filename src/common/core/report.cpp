@@ -3,6 +3,7 @@
 #include "common/core/append_file.h"
 #include "common/core/gbk.h"
 #include "common/core/number_format.h"
+#include "common/core/working_values.h"
 
 namespace qelvan::report {
 
@@ -92,7 +93,8 @@ std::vector<std::string> twoLineSeparator() {
     return {"        ", "……………………"};
 }
 
-Report compose(const Layout& layout, std::vector<std::string> separatorBlock) {
+Report compose(const Layout& layout, const Sources& sources,
+               std::vector<std::string> separatorBlock) {
     Report r(std::move(separatorBlock));
     const auto row = [&](const std::vector<Value>& items) {
         if (layout.separation == Separation::Commas)
@@ -107,7 +109,7 @@ Report compose(const Layout& layout, std::vector<std::string> separatorBlock) {
             std::vector<Value> headings, values;
             for (const Item& item : items) {
                 headings.emplace_back(item.heading);
-                values.push_back(item.value ? item.value() : Value{});
+                values.push_back(item.value ? item.value(sources) : Value{});
             }
             row(headings);
             row(values);
@@ -130,6 +132,25 @@ std::string encode(const Report& r, bool withSeparator) {
     for (const Statement& s : r.statements())
         out += encodeWith(gbk, s);
     return out;
+}
+
+Source kept(std::string_view name) {
+    return [key = std::string(name)](const Sources& s) { return s.kept()[key]; };
+}
+
+Source keptFixed(std::string_view name, int decimals) {
+    return [key = std::string(name), decimals](const Sources& s) {
+        const std::optional<double> x = numberOf(s.kept()[key]);
+        return x ? Value(formatFixed(*x, decimals)) : Value();
+    };
+}
+
+Source fieldNow(std::string_view name) {
+    return [key = std::string(name)](const Sources& s) { return Value(s.fieldText(key)); };
+}
+
+Source fixedText(std::string_view text) {
+    return [t = std::string(text)](const Sources&) { return Value(t); };
 }
 
 bool append(const std::string& path, const Report& r, Discipline d) {

@@ -2,6 +2,9 @@
 // Report files: print statements of text, number and value items laid out in 14-column
 // print zones, encoded in GBK (code page 936) with CR LF line ends, and appended to a file
 // in one write.
+#include "common/core/value.h"
+
+#include <any>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -10,18 +13,11 @@
 #include <variant>
 #include <vector>
 
-namespace qelvan::report {
-
-// A stored working value: empty (nothing computed yet), text, or a number held in double
-// or single precision. A value item prints text as text, a number as a number item, and
-// nothing when empty.
-using Value = std::variant<std::monostate, std::string, double, float>;
-
-// A stored number as a value item: empty while nothing has been computed.
-template <class T> Value valueOf(const std::optional<T>& x) {
-    if (!x) return {};
-    return *x;
+namespace qelvan {
+class WorkingValues;
 }
+
+namespace qelvan::report {
 
 // One line of a report. Items are joined unless zone() stands between them.
 class Statement {
@@ -68,11 +64,25 @@ std::vector<std::string> threeLineSeparator();
 // The natural-section windows' block: eight blanks, eight U+2026.
 std::vector<std::string> twoLineSeparator();
 
+// What a report reads when it is written: the window's working values, and the texts its
+// fields show now, by the name of the input or result bound to the field.
+class Sources {
+  public:
+    virtual ~Sources() = default;
+    virtual const WorkingValues& kept() const = 0;
+    // The text of the field bound to `name`; a name bound to no field is a programming
+    // error (std::logic_error). A choice reads as the number of the chosen option.
+    virtual std::string fieldText(std::string_view name) const = 0;
+    // What the last successful computation handed over besides texts (rating rows …),
+    // empty when there is none.
+    virtual const std::any& output() const = 0;
+};
+using Source = std::function<Value(const Sources&)>; // taken when the report is written
+
 // The usual shape of a calculator's report: a title line, then sections, each a label
 // line ("输入数据:", "系数:", "计算成果:" …) followed, per row, by a line of headings and a
 // line of values. Each value stands beside its heading, so that a missing value cannot
 // shift the columns.
-using Source = std::function<Value()>; // taken when the report is written
 struct Item {
     std::string heading;
     Source value;
@@ -92,8 +102,17 @@ struct Layout {
     Separation separation = Separation::Zones;
 };
 
-// The report's statements from its layout, every value taken now.
-Report compose(const Layout& layout, std::vector<std::string> separatorBlock);
+// The report's statements from its layout, every value taken now from `sources`.
+Report compose(const Layout& layout, const Sources& sources,
+               std::vector<std::string> separatorBlock);
+
+// Report values: a working value as the last computation that stored it left it; a kept
+// number in a fixed-decimal pattern (a text item, empty while nothing is computed); the
+// text of a field when the report is written; a fixed text.
+Source kept(std::string_view name);
+Source keptFixed(std::string_view name, int decimals);
+Source fieldNow(std::string_view name);
+Source fixedText(std::string_view text);
 
 // The bytes of one statement, print zones counted in GBK bytes (a double-byte character
 // takes two columns), ending in CR LF.

@@ -42,6 +42,9 @@ template <class Step> struct Searched {
     std::optional<Step> last;
     SearchEnd end = SearchEnd::Exhausted;
     long steps = 0; // steps completed
+    // The counter where the search stopped: at the stopping or the failing step, or at the
+    // last step when it ran out (a search whose first step fails leaves it at `first`).
+    double counter = 0;
 };
 
 // Runs the search. `evaluate(h)` computes the step at the trial depth h, throwing
@@ -52,8 +55,10 @@ auto searchDepth(const Stepping& s, Evaluate&& evaluate, Reached&& reached)
     -> Searched<decltype(evaluate(0.0))> {
     Searched<decltype(evaluate(0.0))> out;
     double h = s.first;
+    out.counter = h;
     try {
         for (long k = 0; k < s.maxSteps && h <= s.lastDepth; ++k, h += depthStep) {
+            out.counter = h;
             out.last = evaluate(h);
             out.steps = k + 1;
             if (reached(*out.last)) {
@@ -103,6 +108,7 @@ auto searchDepthBounded(const Stepping& s, Evaluate&& evaluate, Reached&& reache
                         std::span<const double> breaks = {}) -> Searched<decltype(evaluate(0.0))> {
     Searched<decltype(evaluate(0.0))> out;
     DepthCounter counter(s.first, depthStep);
+    out.counter = s.first;
     const long total = counter.stepsWithin(s.lastDepth, s.maxSteps);
     if (total == 0) return out;
     // the first step at or beyond each break: no run holds steps on both sides of one
@@ -113,6 +119,7 @@ auto searchDepthBounded(const Stepping& s, Evaluate&& evaluate, Reached&& reache
     long latest = -1; // the step evaluated last
     // Evaluates step k: true when it ends the search by reaching the target or failing.
     const auto ends = [&](long k) {
+        out.counter = counter.at(k);
         try {
             out.last = evaluate(counter.at(k));
         } catch (const CalcFailure&) {

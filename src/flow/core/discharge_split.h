@@ -5,6 +5,7 @@
 // where its value is produced (CalcFailure), so that a window can run the steps one by one
 // and keep the previous value of a step that fails.
 // Areas W in m², wetted perimeters χ and mean depths H in m, discharges in m³/s.
+#include "common/core/method.h"
 #include "common/core/working_values.h"
 
 namespace qelvan {
@@ -46,5 +47,9 @@ WorkingValues workingValues();
 // text, like an arithmetic failure, is a CalcFailure at that step. Keeps Cc and Ct, then
 // their two-decimal values, and shows Qc and Qt as "0.00" texts.
 void splitGroup(Calculation& c);
+
+// The calculation of Form20 and the calculator it makes.
+extern const Method discharges;
+extern const Calculator calculator;
 
 } // namespace qelvan::split

@@ -42,7 +42,9 @@ WorkingValues workingValues() {
             {"χc"}, {"Rc"}, {"Cc"}, {"Hc"}, {"Qc"}, {"Qt"}, {"水位"}};
 }
 
-Picture sectionFlowGroup(Calculation& c) {
+namespace {
+
+void sectionFlow(Calculation& c, bool byDischarge) {
     const auto* path = std::get_if<std::string>(&c.value(input::surveyFile));
     const section::SectionRead read =
         section::readSectionFile(path ? *path : std::string(), /*withChannelBounds*/ true);
@@ -56,7 +58,6 @@ Picture sectionFlowGroup(Calculation& c) {
     const Reach reach{c.keep("i", c.single(input::slope)),
                       c.keep("nc", c.number(input::channelRoughness)),
                       c.keep("nt", c.single(input::floodplainRoughness))};
-    const bool byDischarge = c.number(input::givenDischarge) != 0;
     Outcome out;
     if (byDischarge) {
         const double q = c.keep("Q", c.number(input::discharge));
@@ -89,7 +90,17 @@ Picture sectionFlowGroup(Calculation& c) {
         box += "\r\n水深" + out.depth;
     }
     c.show(resultBox, box);
-    return Picture{data.x, data.y, banks.kt, banks.kc, out.level, out.flow.bt, out.flow.bc};
+    c.output(Picture{data.x, data.y, banks.kt, banks.kc, out.level, out.flow.bt, out.flow.bc});
+}
+
+} // namespace
+
+void givenDepthGroup(Calculation& c) {
+    sectionFlow(c, false);
+}
+
+void givenDischargeGroup(Calculation& c) {
+    sectionFlow(c, true);
 }
 
 } // namespace qelvan::floodplain

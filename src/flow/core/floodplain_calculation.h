@@ -3,6 +3,7 @@
 // from its survey file, the discharge at a given depth or the depth of a given discharge,
 // the split between main channel and floodplains, the result lines, and what the section
 // picture needs. Offsets, levels and depths in m, discharges in m³/s.
+#include "common/core/method.h"
 #include "common/core/working_values.h"
 
 #include <vector>
@@ -20,7 +21,6 @@ inline constexpr const char* surveyFile = "数据文件";          // path of th
 inline constexpr const char* slope = "纵坡";                   // i, single precision
 inline constexpr const char* channelRoughness = "主槽糙率";    // nc
 inline constexpr const char* floodplainRoughness = "滩地糙率"; // nt, single precision
-inline constexpr const char* givenDischarge = "已知流量";      // 1: given discharge, 0: given depth
 inline constexpr const char* discharge = "流量"; // Q, read in the given-discharge mode
 inline constexpr const char* depth = "水深";     // h, read in the given-depth mode
 } // namespace input
@@ -41,7 +41,7 @@ struct Picture {
 // it), A, χ, R, C, At, χt, Rt, Ct, Ht, Ac, χc, Rc, Cc, Hc, Qc, Qt (text) and the level.
 WorkingValues workingValues();
 
-// The computation, step by step:
+// The computations of the two modes (the given depth, the given discharge), step by step:
 // - a survey file that cannot be read is rejected with "   出错了" and nothing is kept;
 // - Zb is kept; bank offsets that match no point or bound no main channel are a
 //   CalcFailure;
@@ -49,8 +49,14 @@ WorkingValues workingValues();
 // - the flow quantities are kept as far as they were computed, also when a step fails or
 //   the given discharge is not reached within 100 m of depth (both CalcFailure; the depth
 //   then keeps the search counter);
-// - Q, Qt, Qc, the level (and in the given-discharge mode the depth found) are kept and the
-//   result lines shown.
-Picture sectionFlowGroup(Calculation& c);
+// - Q, Qt, Qc, the level (and in the given-discharge mode the depth found) are kept, the
+//   result lines shown and the Picture handed over.
+void givenDepthGroup(Calculation& c);
+void givenDischargeGroup(Calculation& c);
+
+// The two modes of Tcjyl, over one set of working values, and the calculator they make.
+extern const Method dischargeAtDepth;
+extern const Method depthOfDischarge;
+extern const Calculator calculator;
 
 } // namespace qelvan::floodplain

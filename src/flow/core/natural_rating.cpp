@@ -57,7 +57,7 @@ WorkingValues ratingValues() {
     return {{sectionFile}, {"n"}, {"i"}, {"Zb"}, {"顶高程"}, {"步长"}};
 }
 
-std::vector<RatingRow> ratingGroup(Calculation& c) {
+void ratingGroup(Calculation& c) {
     const float n = c.single("n");
     const double i = c.number("i");
     const double top = c.number("顶高程");
@@ -74,7 +74,7 @@ std::vector<RatingRow> ratingGroup(Calculation& c) {
     c.keep("顶高程", top);
     c.keep("步长", step);
     c.keep("Zb", section::bedLevel(*read.section));
-    return rows;
+    c.output(std::move(rows));
 }
 
 std::vector<std::string> ratingTexts(const RatingRow& r) {
@@ -92,7 +92,7 @@ namespace {
 
 // A text as one field of a comma-separated line: quoted, with its quotes doubled, when it
 // holds a comma, a quote or a line break.
-report::Value csvField(const report::Value& v) {
+Value csvField(const Value& v) {
     const auto* s = std::get_if<std::string>(&v);
     if (!s || s->find_first_of(",\"\r\n") == std::string::npos) return v;
     std::string quoted = "\"";
@@ -103,14 +103,15 @@ report::Value csvField(const report::Value& v) {
     return quoted + "\"";
 }
 
-std::vector<report::Value> values(const std::vector<std::string>& texts) {
+std::vector<Value> values(const std::vector<std::string>& texts) {
     return {texts.begin(), texts.end()};
 }
 
 } // namespace
 
-report::Report ratingReport(const WorkingValues& kept, const std::vector<RatingRow>& rows) {
-    report::Report r(report::threeLineSeparator());
+report::Report ratingReport(const WorkingValues& kept, const std::vector<RatingRow>& rows,
+                            std::vector<std::string> separatorBlock) {
+    report::Report r(std::move(separatorBlock));
     r.line().text("水位流量关系");
     r.line().separated(",", {std::string("断面数据"), csvField(kept[sectionFile])});
     r.line().separated(",", {std::string("糙率"), std::string("纵坡"), std::string("河底高程（m）"),

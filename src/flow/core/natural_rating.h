@@ -4,6 +4,7 @@
 // computed exactly as the uniform-flow search computes a trial level (the same walk, the
 // same round-up of A, χ, R and R^(2/3)), so that a level at which the search stops shows
 // the same numbers. Levels and lengths in m, areas in m², discharge in m³/s.
+#include "common/core/method.h"
 #include "common/core/report.h"
 #include "common/core/section_file.h"
 #include "common/core/working_values.h"
@@ -48,9 +49,9 @@ WorkingValues ratingValues();
 
 // 计算 of the rating window: n and i (leading-number rule) and the top level and step
 // (whole-text rule) as the group read and kept them, the section read afresh from the file
-// named by the input "断面文件". Keeps Zb and returns the rows; a failure keeps nothing
-// more.
-std::vector<RatingRow> ratingGroup(Calculation& c);
+// named by the input "断面文件". Keeps the inputs and Zb and hands over the rows
+// (std::vector<RatingRow>); a failure keeps nothing more.
+void ratingGroup(Calculation& c);
 
 // The row as the table and the report show it: level, discharge, area, wetted perimeter,
 // surface width, velocity and depth, each "0.00".
@@ -62,6 +63,11 @@ std::vector<std::string> ratingHeadings();
 // The rating report, comma-separated: the title, the section file, n, i, the bed level,
 // the top level and the step of the last table, the headings and one line per level.
 // Before the first table it has the headings only.
-report::Report ratingReport(const WorkingValues& kept, const std::vector<RatingRow>& rows);
+report::Report ratingReport(const WorkingValues& kept, const std::vector<RatingRow>& rows,
+                            std::vector<std::string> separatorBlock);
+
+// The calculation of swll and the calculator it makes.
+extern const Method rating;
+extern const Calculator ratingCalculator;
 
 } // namespace qelvan::natural

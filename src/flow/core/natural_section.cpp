@@ -228,7 +228,7 @@ WorkingValues workingValues() {
     return {{"Q"}, {"n"}, {"i"}, {"Zb"}, {"A"}, {"χ"}, {"Z"}, {"h"}, {"V"}, {"B"}};
 }
 
-Drawing uniformFlowGroup(Calculation& c) {
+void uniformFlowGroup(Calculation& c) {
     const Flow f{c.number("Q"), c.single("n"), c.number("i")};
     const auto* path = std::get_if<std::string>(&c.value(sectionFile));
     section::SectionRead read = section::readSectionFile(path ? *path : std::string(), false);
@@ -249,7 +249,7 @@ Drawing uniformFlowGroup(Calculation& c) {
     c.keep("B", shown.width);
     c.show("结果", resultText(shown));
     // The plot stands at the level as the result texts give it.
-    return Drawing{std::move(*read.section), readWhole(shown.level)};
+    c.output(Drawing{std::move(*read.section), readWhole(shown.level)});
 }
 
 } // namespace qelvan::natural

@@ -6,6 +6,7 @@
 //
 // The computation keeps the calculator's single-precision roundings in their written order:
 // the printed digits and the step at which the search stops depend on them.
+#include "common/core/method.h"
 #include "common/core/section_file.h"
 #include "common/core/working_values.h"
 #include "flow/core/depth_search.h"
@@ -117,9 +118,14 @@ struct Drawing {
 };
 
 // 计算: Q, n and i as the group read and kept them; reads the section afresh from the
-// file named by the input `sectionFile`, searches, keeps Zb, A, χ, Z, h, V and B and
-// shows the result box "结果". A section that cannot be read, a failing step and a
-// discharge not reached by 1000 m are each a CalcFailure that keeps nothing more.
-Drawing uniformFlowGroup(Calculation& c);
+// file named by the input `sectionFile`, searches, keeps Zb, A, χ, Z, h, V and B, shows
+// the result box "结果" and hands over the Drawing. A section that cannot be read, a
+// failing step and a discharge not reached by 1000 m are each a CalcFailure that keeps
+// nothing more.
+void uniformFlowGroup(Calculation& c);
+
+// The calculation of jyl and the calculator it makes.
+extern const Method uniformFlow;
+extern const Calculator calculator;
 
 } // namespace qelvan::natural

@@ -156,6 +156,9 @@ void normalDepthGroup(Calculation& c) {
         c.keep("Qm", s.qm);
         c.keep("d", s.d);
     }
+    // The depth is the search counter itself, which stands at the failing step: the
+    // quantities of that step were never computed and keep those of the step before.
+    if (found.end == flow::SearchEnd::Failed) c.keep("h", found.counter);
     // A depth beyond 1000 m is no answer: the discharge was never reached.
     if (found.end != flow::SearchEnd::Reached) throw CalcFailure("discharge not reached");
 

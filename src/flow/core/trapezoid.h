@@ -2,6 +2,7 @@
 // Normal depth of uniform flow in a trapezoidal channel by Manning's formula, optionally
 // with the top width limited (the banks become vertical walls above that width).
 // Lengths in m, discharge in m³/s, slope as a decimal fraction.
+#include "common/core/method.h"
 #include "common/core/working_values.h"
 #include "flow/core/depth_search.h"
 
@@ -52,7 +53,12 @@ WorkingValues workingValues();
 
 // The window's computation on its working values: the inputs Q, n, i, b, m and B; keeps
 // the last step's h, A, χ, R, W, Qm and d (also when the search fails after its first
-// step or never reaches Q, both CalcFailure) and shows the result lines.
+// step or never reaches Q, both CalcFailure), h then being the counter of the failing
+// step; shows the result lines.
 void normalDepthGroup(Calculation& c);
+
+// The calculation of Form4 and the calculator it makes.
+extern const Method normalDepth;
+extern const Calculator calculator;
 
 } // namespace qelvan::trapezoid

@@ -3,6 +3,7 @@
 // channel and of the floodplain and local scour at a pier, over non-cohesive and cohesive
 // beds. Seven calculations share one set of working values. Discharges in m³/s, depths
 // and widths in m, velocities in m/s, mean grain size d in mm as typed.
+#include "common/core/method.h"
 #include "common/core/working_values.h"
 
 namespace qelvan {
@@ -51,5 +52,15 @@ void cohesiveFloodplain(Calculation& c);
 // Local scour at a pier, cohesive bed. Inputs Hp, B1, Kξ, Il, v. Keeps H with two
 // decimals as text.
 void cohesivePier(Calculation& c);
+
+// The seven calculations of Form12, left to right, and the calculator they make.
+extern const Method channel641Method;
+extern const Method floodplainMethod;
+extern const Method pier651Method;
+extern const Method pier652Method;
+extern const Method cohesiveChannelMethod;
+extern const Method cohesiveFloodplainMethod;
+extern const Method cohesivePierMethod;
+extern const Calculator calculator;
 
 } // namespace qelvan::highway

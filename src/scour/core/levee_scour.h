@@ -3,6 +3,7 @@
 // parallel to the bank, and flow striking the bank at an angle over a bed with or without
 // a floodplain. Depths in m, velocities in m/s, discharges in m³/s, areas in m², angles
 // in degrees; g = 9.8 m/s².
+#include "common/core/method.h"
 #include "common/core/working_values.h"
 
 namespace qelvan {
@@ -63,5 +64,11 @@ WorkingValues workingValues();
 void parallelGroup(Calculation& c);
 void floodplainBedGroup(Calculation& c);
 void withoutFloodplainGroup(Calculation& c);
+
+// The three calculations of Form19 and the calculator they make.
+extern const Method parallelFlow;
+extern const Method obliqueFloodplainBed;
+extern const Method obliqueWithoutFloodplain;
+extern const Calculator calculator;
 
 } // namespace qelvan::levee

@@ -4,6 +4,7 @@
 // Six calculations share one set of working values. Every scour depth H is kept in single
 // precision, holding the value rounded to two decimals. Discharges in m³/s, depths and
 // widths in m, velocities in m/s, mean grain size d in mm as typed.
+#include "common/core/method.h"
 #include "common/core/working_values.h"
 
 namespace qelvan {
@@ -45,5 +46,14 @@ void cohesiveFloodplain(Calculation& c);
 
 // Local scour at a pier, cohesive bed. Inputs Hp, B1, Kξ, Il, v. Keeps H.
 void cohesivePier(Calculation& c);
+
+// The six calculations of Form6, left to right, and the calculator they make.
+extern const Method channelMethod;
+extern const Method floodplainMethod;
+extern const Method pier651Method;
+extern const Method cohesiveChannelMethod;
+extern const Method cohesiveFloodplainMethod;
+extern const Method cohesivePierMethod;
+extern const Calculator calculator;
 
 } // namespace qelvan::railway

@@ -1,7 +1,10 @@
 #pragma once
 // Discharge of weirs, sluice gates and pressurised culverts at a given upstream head, by
 // five standard formulas. Heads and lengths in m, discharge in m³/s; 2g = 19.6133 m/s².
+#include "common/core/method.h"
+
 #include <array>
+#include <vector>
 
 namespace qelvan::weir {
 
@@ -30,5 +33,11 @@ struct Discharge {
 
 // Throws CalcFailure when the arithmetic fails (zero H, a negative quantity under a root).
 Discharge compute(Formula f, const Inputs& in);
+
+// The five formulas of ylzhF as methods, in the order of its list (named as the list names
+// them), with their inputs in the order of the window's field rows; each shows its result
+// box 结果 and keeps nothing. And the calculator they make.
+const std::vector<Method>& methods();
+const Calculator& calculator();
 
 } // namespace qelvan::weir

@@ -19,7 +19,7 @@ const char* const junk[] = {
     "1E+",      "9e307",  "2.2e-308",
 };
 
-report::Value inputValue(const FuzzedInput& field, FuzzBytes& in) {
+Value inputValue(const FuzzedInput& field, FuzzBytes& in) {
     switch (field.kind) {
     case Kind::Number:
         return in.number();
@@ -44,7 +44,7 @@ void finding(const std::string& what) {
     std::abort();
 }
 
-void expectShownNumber(std::string_view name, const report::Value& v) {
+void expectShownNumber(std::string_view name, const Value& v) {
     const std::string n(name);
     if (const auto* d = std::get_if<double>(&v); d && !std::isfinite(*d))
         finding(n + " shown as a non-finite double");

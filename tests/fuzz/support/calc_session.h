@@ -30,7 +30,7 @@ struct FuzzedInput {
     std::string_view name;
     Kind kind;
     bool kept = true; // inputKept, or inputLocal
-    report::Value given = {};
+    Value given = {};
 };
 
 // A captured text and a single-precision field, as most scour fields are read.
@@ -62,6 +62,6 @@ std::string fieldText(FuzzBytes& in);
 [[noreturn]] void finding(const std::string& what);
 
 // Checks that a shown or kept result is a number: finite, or a text without "NaN"/"Inf".
-void expectShownNumber(std::string_view name, const report::Value& v);
+void expectShownNumber(std::string_view name, const Value& v);
 
 } // namespace qelvan::fuzz

@@ -1,0 +1,250 @@
+#include "common/bindings.h"
+
+#include "common/core/session.h"
+#include "common/derived_mark.h"
+#include "common/field.h"
+#include "common/hint_line.h"
+#include "common/input_mark.h"
+#include "common/interaction.h"
+#include "common/window.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace qelvan {
+
+namespace {
+
+QString qsv(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The text a field holds now: a box's text, or the chosen option's number.
+std::string textOf(const Field& f) {
+    if (auto* line = qobject_cast<QLineEdit*>(f.widgets.front())) return fieldText(line);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(f.widgets.front()))
+        return QFile::encodeName(box->toPlainText()).toStdString();
+    for (std::size_t k = 0; k < f.widgets.size(); ++k)
+        if (static_cast<QAbstractButton*>(f.widgets[k])->isChecked()) return std::to_string(k + 1);
+    return "0";
+}
+
+void setText(const Field& f, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(f.widgets.front()))
+        line->setText(text);
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(f.widgets.front()))
+        box->setPlainText(text);
+}
+
+MessageIcon messageIcon(InputRejected::Icon icon) {
+    switch (icon) {
+    case InputRejected::Icon::None:
+        return MessageIcon::None;
+    case InputRejected::Icon::Information:
+        return MessageIcon::Information;
+    case InputRejected::Icon::Question:
+        return MessageIcon::Question;
+    }
+    return MessageIcon::None;
+}
+
+// "由 Bd、Hd 推求"
+QString derivedNote(const Result& r) {
+    QStringList from;
+    for (std::string_view s : r.derivedFrom)
+        from << qsv(s);
+    return QStringLiteral("由 ") + from.join(QStringLiteral("、")) + QStringLiteral(" 推求");
+}
+
+} // namespace
+
+const Field* fieldOf(const Binding& binding, std::string_view name) {
+    for (const Field& f : binding.fields)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+struct Bindings::Group {
+    std::vector<Bound> methods;
+    Chooser chosen;
+    std::map<const Method*, std::any> outputs; // of each method's last 计算 that ran to its end
+
+    const Bound* current() const {
+        const Method* m = chosen();
+        for (const Bound& b : methods)
+            if (b.method == m) return &b;
+        return nullptr;
+    }
+};
+
+Bindings::Bindings(Window& window, const Calculator& calculator)
+    : QObject(&window), window_(window), calculator_(calculator),
+      values_(calculator.workingValues()),
+      reportFile_(window.ui(), &window, qsv(calculator.reports.filter),
+                  calculator.reports.discipline) {}
+
+Bindings::~Bindings() = default;
+
+void Bindings::check(const Method& m, const Binding& b) const {
+    const auto fail = [&](const std::string& what) {
+        throw std::logic_error(std::string(calculator_.name) + ", " + std::string(m.name) + ": " +
+                               what);
+    };
+    if (!b.compute) fail("no 计算 button");
+    if (m.hasReport() != (b.report != nullptr)) fail("a report button without a report, or the reverse");
+    for (const Field& f : b.fields) {
+        if (!declaresField(m, f.name)) fail("a field of no declared name " + std::string(f.name));
+        if (f.widgets.empty() || !f.widgets.front()) fail("no widget for " + std::string(f.name));
+        const Input* in = m.input(f.name);
+        const bool choice = in && in->reading == Reading::Choice;
+        for (QWidget* w : f.widgets) {
+            const bool box = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+            if (choice ? !qobject_cast<QAbstractButton*>(w) : !box || f.widgets.size() != 1)
+                fail("a widget that cannot hold " + std::string(f.name));
+        }
+    }
+    for (const Input& in : m.inputs)
+        if (!fieldOf(b, in.name())) fail("no field for the input " + std::string(in.name()));
+    for (const Result& r : m.results)
+        if (!fieldOf(b, r.name())) fail("no field for the result " + std::string(r.name()));
+}
+
+void Bindings::add(const Method& method, Binding binding) {
+    addChoice({{&method, std::move(binding)}}, [&method] { return &method; });
+}
+
+void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods, Chooser chosen) {
+    auto group = std::make_unique<Group>();
+    group->chosen = std::move(chosen);
+    for (auto& [method, binding] : methods) {
+        check(*method, binding);
+        group->methods.push_back({method, std::move(binding)});
+    }
+    Group& g = *groups_.emplace_back(std::move(group));
+    const Binding& first = g.methods.front().binding;
+    connect(first.compute, &QAbstractButton::clicked, this, [this, &g] { compute(g); });
+    if (first.report)
+        connect(first.report, &QAbstractButton::clicked, this, [this, &g] { writeReport(g); });
+    // Enter in an input field computes its own group, once however many of the group's
+    // methods read the field.
+    std::vector<QLineEdit*> entered;
+    for (const Bound& b : g.methods) {
+        for (const Input& in : b.method->inputs) {
+            auto* line = qobject_cast<QLineEdit*>(fieldOf(b.binding, in.name())->widgets.front());
+            if (!line || std::find(entered.begin(), entered.end(), line) != entered.end()) continue;
+            entered.push_back(line);
+            connect(line, &QLineEdit::returnPressed, this, [this, &g] { compute(g); });
+        }
+        // The fields start from the declared texts.
+        for (const Input& in : b.method->inputs)
+            if (auto* line = qobject_cast<QLineEdit*>(fieldOf(b.binding, in.name())->widgets.front()))
+                line->setText(qsv(in.initial));
+        if (b.binding.hints)
+            for (const Field& f : b.binding.fields) {
+                const Input* in = b.method->input(f.name);
+                const Result* r = b.method->result(f.name);
+                const std::string_view hint =
+                    in && !in->quantity.hint.empty() ? in->quantity.hint
+                                                     : (r ? r->quantity.hint : std::string_view());
+                if (!hint.empty())
+                    for (QWidget* w : f.widgets)
+                        b.binding.hints->add(w, qsv(hint));
+            }
+        connectDerived(*b.method, b.binding);
+    }
+}
+
+void Bindings::connectDerived(const Method& method, const Binding& binding) {
+    for (const Result& r : method.results) {
+        if (r.derivedFrom.empty() || !method.input(r.name())) continue;
+        auto* target = qobject_cast<QLineEdit*>(fieldOf(binding, r.name())->widgets.front());
+        if (!target) continue;
+        // Typing over a derived value makes it the engineer's own (计算 marks it after
+        // writing it).
+        connect(target, &QLineEdit::textChanged, this, [target] { clearDerivedMark(target); });
+        for (std::string_view source : r.derivedFrom) {
+            auto* from = qobject_cast<QLineEdit*>(fieldOf(binding, source)->widgets.front());
+            if (!from) continue;
+            connect(from, &QLineEdit::textChanged, this, [target] {
+                if (!isMarkedDerived(target)) return;
+                clearDerivedMark(target);
+                target->clear();
+            });
+        }
+    }
+}
+
+std::vector<const Bindings::Bound*> Bindings::bound() const {
+    std::vector<const Bound*> all;
+    for (const auto& g : groups_)
+        for (const Bound& b : g->methods)
+            all.push_back(&b);
+    return all;
+}
+
+void Bindings::compute(Group& g) {
+    const Bound* b = g.current();
+    if (!b) return window_.showCommonError(); // no such formula: nothing answers this 计算
+    class Widgets : public Screen {
+      public:
+        explicit Widgets(const Bound& b) : b_(b) {}
+        std::string text(const Input& in) override { return textOf(*fieldOf(b_.binding, in.name())); }
+        void readInPart(const Input& in, const std::string& read) override {
+            if (auto* line = qobject_cast<QLineEdit*>(fieldOf(b_.binding, in.name())->widgets.front()))
+                markPartialRead(line, qs(read));
+        }
+        void show(const Result& r, const std::string& text) override {
+            const Field& f = *fieldOf(b_.binding, r.name());
+            setText(f, qs(text));
+            if (r.derivedFrom.empty() || !b_.method->input(r.name())) return;
+            if (auto* line = qobject_cast<QLineEdit*>(f.widgets.front())) markDerived(line, derivedNote(r));
+        }
+
+      private:
+        const Bound& b_;
+    } screen(*b);
+    RunOutcome out = run(*b->method, values_, screen);
+    switch (out.end) {
+    case RunOutcome::End::Failed:
+        return window_.showCommonError();
+    case RunOutcome::End::Rejected:
+        return window_.ui().message(&window_, qs(out.rejected.title), qs(out.rejected.text),
+                                    messageIcon(out.rejected.icon));
+    case RunOutcome::End::Done:
+        g.outputs[b->method] = out.output;
+        if (b->binding.onOutput) b->binding.onOutput(out.output);
+        return;
+    }
+}
+
+void Bindings::writeReport(Group& g) {
+    const Bound* b = g.current();
+    if (!b) return;
+    class Widgets : public report::Sources {
+      public:
+        Widgets(const Bound& b, const WorkingValues& values, const std::any& output)
+            : b_(b), values_(values), output_(output) {}
+        const WorkingValues& kept() const override { return values_; }
+        std::string fieldText(std::string_view name) const override {
+            const Field* f = fieldOf(b_.binding, name);
+            if (!f) throw std::logic_error("no field " + std::string(name));
+            return textOf(*f);
+        }
+        const std::any& output() const override { return output_; }
+
+      private:
+        const Bound& b_;
+        const WorkingValues& values_;
+        const std::any& output_;
+    } sources(*b, values_, g.outputs[b->method]);
+    reportFile_.write([&] {
+        return b->method->compose(sources, calculator_.reports.separatorBlock);
+    });
+}
+
+} // namespace qelvan

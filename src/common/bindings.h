@@ -1,0 +1,90 @@
+#pragma once
+// A calculator window's widgets bound to its declared methods (common/core/method.h): which
+// field is which input or result, which button computes and which writes the report. The
+// bindings read the fields, run the method, show its results, write its report and mark
+// fields read only in part; they hold no knowledge of any calculation themselves.
+#include "common/core/method.h"
+#include "common/core/method_run.h"
+#include "common/report_file.h"
+
+#include <QObject>
+#include <any>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class QAbstractButton;
+class QWidget;
+
+namespace qelvan {
+
+class HintLine;
+class Window;
+
+// The widget of a declared input or result: a line edit, a multi-line box (a path or a
+// result box), or the option buttons of a choice (a check box is a choice of one).
+struct Field {
+    Field(std::string_view name, QWidget* widget) : name(name), widgets{widget} {}
+    Field(std::string_view name, std::initializer_list<QWidget*> options)
+        : name(name), widgets(options) {}
+    std::string_view name;
+    std::vector<QWidget*> widgets;
+};
+
+struct Binding {
+    QAbstractButton* compute = nullptr; // its 计算
+    // One field for every input and result the method declares, by name; an input and a
+    // result of the same name share their field.
+    std::vector<Field> fields;
+    QAbstractButton* report = nullptr; // its 输出结果 / 输出成果, if it has one
+    HintLine* hints = nullptr;         // shows the declared notes of its fields, if given
+    // The result hook: receives what the method hands over besides texts (the section
+    // drawing, the rating rows) after a 计算 that ran to its end.
+    std::function<void(const std::any&)> onOutput = {};
+};
+
+class Bindings : public QObject {
+    Q_OBJECT
+  public:
+    Bindings(Window& window, const Calculator& calculator);
+    ~Bindings() override;
+
+    const Calculator& calculator() const { return calculator_; }
+    WorkingValues& values() { return values_; }
+
+    // Binds a method. A declared name without a field, a field of no declared name or a
+    // widget that cannot hold its input is a programming error (std::logic_error).
+    void add(const Method& method, Binding binding);
+    // Methods that share their buttons (modes, formulas picked from a list): 计算 and the
+    // report act on the one `chosen` names at the moment, and show the common error box
+    // when it names none.
+    using Chooser = std::function<const Method*()>;
+    void addChoice(std::vector<std::pair<const Method*, Binding>> methods, Chooser chosen);
+
+    struct Bound {
+        const Method* method;
+        Binding binding;
+    };
+    // Every bound method in the order bound.
+    std::vector<const Bound*> bound() const;
+
+  private:
+    struct Group;
+    void compute(Group& g);
+    void writeReport(Group& g);
+    void check(const Method& method, const Binding& binding) const;
+    void connectDerived(const Method& method, const Binding& binding);
+
+    Window& window_;
+    const Calculator& calculator_;
+    WorkingValues values_;
+    ReportFile reportFile_;
+    std::vector<std::unique_ptr<Group>> groups_;
+};
+
+// The widgets bound to `name` in `binding`, or nullptr.
+const Field* fieldOf(const Binding& binding, std::string_view name);
+
+} // namespace qelvan

@@ -1,0 +1,48 @@
+#pragma once
+// One 计算 of a declared method, as a window runs it and as everything without a window
+// (tests, fuzz targets, the batch command) runs it the same way: the inputs read from the
+// fields' texts by their rules, in order, the formula run on the working values, the
+// results shown. Failures are step-exact: a failing reading or step keeps and shows
+// nothing of itself, and what earlier readings and steps kept or showed stays.
+#include "common/core/calculation.h"
+#include "common/core/method.h"
+
+#include <any>
+#include <string>
+
+namespace qelvan {
+
+// The fields a method runs on.
+class Screen {
+  public:
+    virtual ~Screen() = default;
+    // The text of the field bound to `input` now; a choice gives its chosen option's number
+    // ("0" for none).
+    virtual std::string text(const Input& input) = 0;
+    // The leading-number rule read only part of the input's text; `read` is the number read.
+    virtual void readInPart(const Input& input, const std::string& read) = 0;
+    // Shows `text` in the field bound to `result`.
+    virtual void show(const Result& result, const std::string& text) = 0;
+};
+
+struct RunOutcome {
+    enum class End {
+        Done,     // the formula ran to its end
+        Failed,   // a reading or a step failed: the common error box
+        Rejected, // the formula's own message about its inputs
+    };
+    End end = End::Done;
+    std::string failure;    // Failed: what failed
+    InputRejected rejected; // Rejected: the message
+    std::any output;        // Done: what the formula handed over besides texts
+
+    bool done() const { return end == End::Done; }
+};
+
+RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen);
+
+// A value as a result field shows it: a text as it stands, a number by the ordinary
+// conversion, or with `decimals` fixed decimals when that is not negative; nothing when empty.
+std::string displayText(const Value& v, int decimals);
+
+} // namespace qelvan
