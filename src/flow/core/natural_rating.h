@@ -5,8 +5,8 @@
 // same round-up of A, χ, R and R^(2/3)), so that a level at which the search stops shows
 // the same numbers. Levels and lengths in m, areas in m², discharge in m³/s.
 #include "common/core/report.h"
-#include "common/core/section_file.h"
 #include "common/core/working_values.h"
+#include "flow/core/section_file.h"
 
 #include <string>
 #include <vector>
