@@ -1,7 +1,7 @@
 #pragma once
 // The reference-table pages that the viewer windows show, as data: the code tables with
-// every value this program could confirm from the printed codes, the page layout (title,
-// table, notes, source), and the page drawn as rich text.
+// every value this program could confirm from the printed codes, and the page layout
+// (title, table, notes, source). page_html.h draws a page as rich text.
 //
 // A value that could not be confirmed is held as no value. It is drawn as a shaded blank
 // cell and the page's footnote sends the reader to the printed code: an engineer types
@@ -116,10 +116,5 @@ int drawnHeight(const Page& page);
 
 // Number of cells drawn blank because their value is not confirmed.
 int blankCells(const Page& page);
-
-// The page as rich text (an HTML subset that Qt's text document draws). Blank cells carry
-// the shading `blankShade`; sketches are images "sketch:NAME".
-inline constexpr std::string_view blankShade = "#dcdcdc";
-std::string pageHtml(const Page& page);
 
 } // namespace qelvan::tables
