@@ -3,7 +3,8 @@
 #include "common/core/calculation.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
-#include "flow/core/floodplain_section.h"
+#include "flow/core/floodplain_geometry.h"
+#include "flow/core/floodplain_modes.h"
 #include "flow/core/section_file.h"
 
 namespace qelvan::floodplain {
