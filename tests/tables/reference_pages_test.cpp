@@ -8,6 +8,7 @@
 
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace qelvan::tables;
@@ -246,4 +247,30 @@ TEST(Pages, PagingButtonsOfBothChains) {
         EXPECT_FALSE(page(single).previous) << single;
         EXPECT_FALSE(page(single).next) << single;
     }
+}
+
+TEST(Pages, EveryTableOpensAtTheFirstOfItsPages) {
+    const std::pair<ReferenceTable, const char*> expected[] = {
+        {ReferenceTable::RailwayNonScourVelocity, "Form7"},
+        {ReferenceTable::RailwayPierShape, "Form8"},
+        {ReferenceTable::PierContraction, "Form13"},
+        {ReferenceTable::HighwayNonScourVelocity, "Form14"},
+        {ReferenceTable::HighwayPierShape, "Form15"},
+        {ReferenceTable::SlopeRoughness, "KA"},
+    };
+    size_t reached = 0;
+    for (const auto& [table, window] : expected) {
+        const Page& first = firstPage(table);
+        EXPECT_EQ(first.window, window);
+        EXPECT_EQ(findPage(first.window), &first) << window;
+        EXPECT_EQ(first.table, table) << window;
+        EXPECT_FALSE(first.previous) << window;
+        // 下一页 leads through the table's own pages only.
+        for (const Page* p = &first; p; p = p->next ? findPage(p->next->target) : nullptr) {
+            EXPECT_EQ(p->table, table) << p->window;
+            ++reached;
+        }
+    }
+    // Every page is one of a table's.
+    EXPECT_EQ(reached, referencePages().size());
 }

@@ -1,6 +1,7 @@
 #include "tables/core/reference_pages.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace qelvan::tables {
 
@@ -159,6 +160,7 @@ std::vector<Page> makePages() {
 
     std::vector<Page> pages;
     pages.push_back(Page{"Form7",
+                         ReferenceTable::RailwayNonScourVelocity,
                          "表F",
                          856,
                          809,
@@ -171,11 +173,12 @@ std::vector<Page> makePages() {
                          {},
                          {},
                          "Image1"});
-    const auto pier = [&](std::string window, std::string caption, int pw, int ph, int cw, int ch,
-                          std::string title, bool first, std::string note,
+    const auto pier = [&](std::string window, ReferenceTable table, std::string caption, int pw,
+                          int ph, int cw, int ch, std::string title, bool first, std::string note,
                           const std::string& source, std::optional<PageLink> previous,
                           std::optional<PageLink> next) {
         pages.push_back(Page{std::move(window),
+                             table,
                              std::move(caption),
                              pw,
                              ph,
@@ -188,15 +191,18 @@ std::vector<Page> makePages() {
                              std::move(previous),
                              std::move(next)});
     };
-    pier("Form8", "表G", 638, 800, 10545, 12015, "表G　" + gTitle, true, pierRest, railwayG, {},
-         PageLink{"Command2", "Form9"});
-    pier("Form9", "续表G", 526, 800, 8970, 11910, "续表G　" + gTitle, false, pierPage, railwayG,
-         PageLink{"Command3", "Form8"}, PageLink{"Command2", "Form10"});
-    pier("Form10", "续表G", 528, 800, 8955, 11955, "续表G　" + gTitle, false, pierPage, railwayG,
-         PageLink{"Command3", "Form9"}, PageLink{"Command2", "Form11"});
-    pier("Form11", "续表G", 528, 800, 8880, 11880, "续表G　" + gTitle, false, pierPage, railwayG,
-         PageLink{"Command3", "Form10"}, {});
+    pier("Form8", ReferenceTable::RailwayPierShape, "表G", 638, 800, 10545, 12015, "表G　" + gTitle,
+         true, pierRest, railwayG, {}, PageLink{"Command2", "Form9"});
+    pier("Form9", ReferenceTable::RailwayPierShape, "续表G", 526, 800, 8970, 11910,
+         "续表G　" + gTitle, false, pierPage, railwayG, PageLink{"Command3", "Form8"},
+         PageLink{"Command2", "Form10"});
+    pier("Form10", ReferenceTable::RailwayPierShape, "续表G", 528, 800, 8955, 11955,
+         "续表G　" + gTitle, false, pierPage, railwayG, PageLink{"Command3", "Form9"},
+         PageLink{"Command2", "Form11"});
+    pier("Form11", ReferenceTable::RailwayPierShape, "续表G", 528, 800, 8880, 11880,
+         "续表G　" + gTitle, false, pierPage, railwayG, PageLink{"Command3", "Form10"}, {});
     pages.push_back(Page{"Form13",
+                         ReferenceTable::PierContraction,
                          "表7.3.1-1",
                          1030,
                          715,
@@ -210,6 +216,7 @@ std::vector<Page> makePages() {
                          {}});
     const size_t half = highwayVelocity.size() / 2;
     pages.push_back(Page{"Form14",
+                         ReferenceTable::HighwayNonScourVelocity,
                          "表7.3.1-3",
                          1075,
                          469,
@@ -222,15 +229,18 @@ std::vector<Page> makePages() {
                          highwayCode + "，表7.3.1-3（数值录自 JTG C30-2015 表8.3.1-3）",
                          {},
                          {}});
-    pier("Form15", "表B", 627, 800, 10395, 12150, "表B　" + gTitle, true, pierRest, highwayB, {},
-         PageLink{"Command2", "Form16"});
-    pier("Form16", "续表B", 522, 800, 8820, 12090, "续表B　" + gTitle, false, pierPage, highwayB,
-         PageLink{"Command2", "Form15"}, PageLink{"Command3", "Form17"});
-    pier("Form17", "续表B", 530, 800, 9030, 11985, "续表B　" + gTitle, false, pierPage, highwayB,
-         PageLink{"Command2", "Form16"}, PageLink{"Command3", "Form18"});
-    pier("Form18", "续表B", 558, 800, 9405, 11505, "续表B　" + gTitle, false, pierPage, highwayB,
-         PageLink{"Command2", "Form17"}, {});
+    pier("Form15", ReferenceTable::HighwayPierShape, "表B", 627, 800, 10395, 12150,
+         "表B　" + gTitle, true, pierRest, highwayB, {}, PageLink{"Command2", "Form16"});
+    pier("Form16", ReferenceTable::HighwayPierShape, "续表B", 522, 800, 8820, 12090,
+         "续表B　" + gTitle, false, pierPage, highwayB, PageLink{"Command2", "Form15"},
+         PageLink{"Command3", "Form17"});
+    pier("Form17", ReferenceTable::HighwayPierShape, "续表B", 530, 800, 9030, 11985,
+         "续表B　" + gTitle, false, pierPage, highwayB, PageLink{"Command2", "Form16"},
+         PageLink{"Command3", "Form18"});
+    pier("Form18", ReferenceTable::HighwayPierShape, "续表B", 558, 800, 9405, 11505,
+         "续表B　" + gTitle, false, pierPage, highwayB, PageLink{"Command2", "Form17"}, {});
     pages.push_back(Page{"KA",
+                         ReferenceTable::SlopeRoughness,
                          "K△取值",
                          660,
                          272,
@@ -274,6 +284,13 @@ const Page* findPage(std::string_view window) {
     for (const Page& p : referencePages())
         if (p.window == window) return &p;
     return nullptr;
+}
+
+const Page& firstPage(ReferenceTable table) {
+    // The pages are in window order, a paged table's from its first page on.
+    for (const Page& p : referencePages())
+        if (p.table == table) return p;
+    throw std::logic_error("a reference table without pages");
 }
 
 int clientWidth(const Page& page) {
