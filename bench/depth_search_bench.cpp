@@ -8,7 +8,8 @@
 //   depth_search_bench           the 32 766-point literal scans estimated from 2 000 steps
 //   depth_search_bench --full    every literal scan run to its end (minutes)
 #include "flow/core/depth_counter.h"
-#include "flow/core/floodplain_section.h"
+#include "flow/core/floodplain_geometry.h"
+#include "flow/core/floodplain_modes.h"
 #include "flow/core/natural_section.h"
 #include "flow/core/trapezoid.h"
 

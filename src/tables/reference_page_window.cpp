@@ -1,6 +1,7 @@
 #include "tables/reference_page_window.h"
 
 #include "common/windows.h"
+#include "tables/core/page_html.h"
 #include "tables/core/reference_pages.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -13,9 +13,7 @@ void addReferenceTables(Windows& windows) {
 }
 
 void showReferenceTable(Windows& windows, ReferenceTable table) {
-    // The first page of each table, by the order of ReferenceTable.
-    static const char* const firstPage[] = {"Form7", "Form8", "Form13", "Form14", "Form15", "KA"};
-    windows.show(QString::fromLatin1(firstPage[static_cast<int>(table)]));
+    windows.show(QString::fromStdString(tables::firstPage(table).window));
 }
 
 } // namespace qelvan

@@ -3,7 +3,8 @@
 // same split and texts, the same failures with what they leave.
 #include "drawn_sections.h"
 #include "flow/core/depth_counter.h"
-#include "flow/core/floodplain_section.h"
+#include "flow/core/floodplain_geometry.h"
+#include "flow/core/floodplain_modes.h"
 #include "same_search.h"
 
 #include <gtest/gtest.h>

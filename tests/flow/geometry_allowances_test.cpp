@@ -5,7 +5,8 @@
 #include "common/core/failure.h"
 #include "drawn_sections.h"
 #include "flow/core/depth_counter.h"
-#include "flow/core/floodplain_section.h"
+#include "flow/core/floodplain_bounds.h"
+#include "flow/core/floodplain_geometry.h"
 #include "flow/core/natural_section.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,8 @@
 #include "common/core/calculation.h"
 #include "common/core/failure.h"
 #include "flow/core/floodplain_calculation.h"
-#include "flow/core/floodplain_section.h"
+#include "flow/core/floodplain_geometry.h"
+#include "flow/core/floodplain_modes.h"
 #include "support/calc_session.h"
 #include "support/searches.h"
 

@@ -1,7 +1,7 @@
 // The section-file reader on any bytes, with and without the main-channel bounds: either a
 // section of 1 to 32766 finite points or a short message, and the same answer whether the
 // bytes are read from memory or streamed from a file block by block.
-#include "common/core/section_file.h"
+#include "flow/core/section_file.h"
 #include "support/calc_session.h"
 
 #include <algorithm>

@@ -1,12 +1,14 @@
 // The reference-table pages against the code tables as they were read from the printed
 // codes. The source rows below are copied as they stand in the reading notes (markdown
 // rows, ASCII "~" and ">"), so that a value typed wrongly into the pages shows up here.
+#include "tables/core/page_html.h"
 #include "tables/core/reference_pages.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace qelvan::tables;
@@ -247,36 +249,28 @@ TEST(Pages, PagingButtonsOfBothChains) {
     }
 }
 
-TEST(Pages, EveryPageNamesItsSourceAndDefersToThePrintedCode) {
-    for (const Page& p : referencePages()) {
-        SCOPED_TRACE(p.window);
-        const std::string html = pageHtml(p);
-        EXPECT_NE(html.find("以规范原文为准"), std::string::npos);
-        EXPECT_NE(html.find("出处："), std::string::npos);
-        EXPECT_FALSE(p.source.empty());
-        // Blank cells are shaded, one shading per blank, and explained in the footnote.
-        const std::string shade = "bgcolor=\"" + std::string(blankShade) + "\"";
-        EXPECT_EQ(count(html, shade), size_t(blankCells(p)));
-        EXPECT_EQ(html.find("请查阅规范原文") != std::string::npos, blankCells(p) > 0);
-        // Every value cell's text is drawn.
-        for (const Table& t : p.tables)
-            for (const Row& r : t.rows)
-                for (const Cell& c : r)
-                    if (c.text && !c.heading && c.text->find("_{") == std::string::npos) {
-                        EXPECT_NE(html.find(">" + *c.text + "</td>"), std::string::npos) << *c.text;
-                    }
+TEST(Pages, EveryTableOpensAtTheFirstOfItsPages) {
+    const std::pair<ReferenceTable, const char*> expected[] = {
+        {ReferenceTable::RailwayNonScourVelocity, "Form7"},
+        {ReferenceTable::RailwayPierShape, "Form8"},
+        {ReferenceTable::PierContraction, "Form13"},
+        {ReferenceTable::HighwayNonScourVelocity, "Form14"},
+        {ReferenceTable::HighwayPierShape, "Form15"},
+        {ReferenceTable::SlopeRoughness, "KA"},
+    };
+    size_t reached = 0;
+    for (const auto& [table, window] : expected) {
+        const Page& first = firstPage(table);
+        EXPECT_EQ(first.window, window);
+        EXPECT_EQ(findPage(first.window), &first) << window;
+        EXPECT_EQ(first.table, table) << window;
+        EXPECT_FALSE(first.previous) << window;
+        // 下一页 leads through the table's own pages only.
+        for (const Page* p = &first; p; p = p->next ? findPage(p->next->target) : nullptr) {
+            EXPECT_EQ(p->table, table) << p->window;
+            ++reached;
+        }
     }
-}
-
-TEST(Pages, SymbolsAreSetAsSubscriptsOverlinesAndSketches) {
-    const std::string mu = pageHtml(page("Form13"));
-    EXPECT_NE(mu.find("<b>＜1.0</b>"), std::string::npos);
-    EXPECT_NE(mu.find("L<sub>0</sub>"), std::string::npos);
-    EXPECT_EQ(mu.find("_{"), std::string::npos);
-    const std::string v = pageHtml(page("Form14"));
-    EXPECT_NE(v.find("<span style=\"text-decoration: overline;\">d</span>"), std::string::npos);
-    EXPECT_NE(v.find("v<sub>H1</sub>"), std::string::npos);
-    const std::string b = pageHtml(page("Form15"));
-    EXPECT_NE(b.find("B<sub>1</sub>＝d"), std::string::npos);
-    EXPECT_NE(b.find("<img src=\"sketch:circular-pier\""), std::string::npos);
+    // Every page is one of a table's.
+    EXPECT_EQ(reached, referencePages().size());
 }

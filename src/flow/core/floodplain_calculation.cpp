@@ -3,8 +3,9 @@
 #include "common/core/calculation.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
-#include "common/core/section_file.h"
-#include "flow/core/floodplain_section.h"
+#include "flow/core/floodplain_geometry.h"
+#include "flow/core/floodplain_modes.h"
+#include "flow/core/section_file.h"
 
 namespace qelvan::floodplain {
 

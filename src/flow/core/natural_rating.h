@@ -6,8 +6,8 @@
 // the same numbers. Levels and lengths in m, areas in m², discharge in m³/s.
 #include "common/core/method.h"
 #include "common/core/report.h"
-#include "common/core/section_file.h"
 #include "common/core/working_values.h"
+#include "flow/core/section_file.h"
 
 #include <string>
 #include <vector>

@@ -7,10 +7,10 @@
 // The computation keeps the calculator's single-precision roundings in their written order:
 // the printed digits and the step at which the search stops depend on them.
 #include "common/core/method.h"
-#include "common/core/section_file.h"
 #include "common/core/working_values.h"
 #include "flow/core/depth_search.h"
 #include "flow/core/section_bounds.h"
+#include "flow/core/section_file.h"
 
 #include <string>
 #include <vector>

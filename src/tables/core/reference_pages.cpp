@@ -1,6 +1,7 @@
 #include "tables/core/reference_pages.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace qelvan::tables {
 
@@ -159,6 +160,7 @@ std::vector<Page> makePages() {
 
     std::vector<Page> pages;
     pages.push_back(Page{"Form7",
+                         ReferenceTable::RailwayNonScourVelocity,
                          "表F",
                          856,
                          809,
@@ -171,11 +173,12 @@ std::vector<Page> makePages() {
                          {},
                          {},
                          "Image1"});
-    const auto pier = [&](std::string window, std::string caption, int pw, int ph, int cw, int ch,
-                          std::string title, bool first, std::string note,
+    const auto pier = [&](std::string window, ReferenceTable table, std::string caption, int pw,
+                          int ph, int cw, int ch, std::string title, bool first, std::string note,
                           const std::string& source, std::optional<PageLink> previous,
                           std::optional<PageLink> next) {
         pages.push_back(Page{std::move(window),
+                             table,
                              std::move(caption),
                              pw,
                              ph,
@@ -188,15 +191,18 @@ std::vector<Page> makePages() {
                              std::move(previous),
                              std::move(next)});
     };
-    pier("Form8", "表G", 638, 800, 10545, 12015, "表G　" + gTitle, true, pierRest, railwayG, {},
-         PageLink{"Command2", "Form9"});
-    pier("Form9", "续表G", 526, 800, 8970, 11910, "续表G　" + gTitle, false, pierPage, railwayG,
-         PageLink{"Command3", "Form8"}, PageLink{"Command2", "Form10"});
-    pier("Form10", "续表G", 528, 800, 8955, 11955, "续表G　" + gTitle, false, pierPage, railwayG,
-         PageLink{"Command3", "Form9"}, PageLink{"Command2", "Form11"});
-    pier("Form11", "续表G", 528, 800, 8880, 11880, "续表G　" + gTitle, false, pierPage, railwayG,
-         PageLink{"Command3", "Form10"}, {});
+    pier("Form8", ReferenceTable::RailwayPierShape, "表G", 638, 800, 10545, 12015, "表G　" + gTitle,
+         true, pierRest, railwayG, {}, PageLink{"Command2", "Form9"});
+    pier("Form9", ReferenceTable::RailwayPierShape, "续表G", 526, 800, 8970, 11910,
+         "续表G　" + gTitle, false, pierPage, railwayG, PageLink{"Command3", "Form8"},
+         PageLink{"Command2", "Form10"});
+    pier("Form10", ReferenceTable::RailwayPierShape, "续表G", 528, 800, 8955, 11955,
+         "续表G　" + gTitle, false, pierPage, railwayG, PageLink{"Command3", "Form9"},
+         PageLink{"Command2", "Form11"});
+    pier("Form11", ReferenceTable::RailwayPierShape, "续表G", 528, 800, 8880, 11880,
+         "续表G　" + gTitle, false, pierPage, railwayG, PageLink{"Command3", "Form10"}, {});
     pages.push_back(Page{"Form13",
+                         ReferenceTable::PierContraction,
                          "表7.3.1-1",
                          1030,
                          715,
@@ -210,6 +216,7 @@ std::vector<Page> makePages() {
                          {}});
     const size_t half = highwayVelocity.size() / 2;
     pages.push_back(Page{"Form14",
+                         ReferenceTable::HighwayNonScourVelocity,
                          "表7.3.1-3",
                          1075,
                          469,
@@ -222,15 +229,18 @@ std::vector<Page> makePages() {
                          highwayCode + "，表7.3.1-3（数值录自 JTG C30-2015 表8.3.1-3）",
                          {},
                          {}});
-    pier("Form15", "表B", 627, 800, 10395, 12150, "表B　" + gTitle, true, pierRest, highwayB, {},
-         PageLink{"Command2", "Form16"});
-    pier("Form16", "续表B", 522, 800, 8820, 12090, "续表B　" + gTitle, false, pierPage, highwayB,
-         PageLink{"Command2", "Form15"}, PageLink{"Command3", "Form17"});
-    pier("Form17", "续表B", 530, 800, 9030, 11985, "续表B　" + gTitle, false, pierPage, highwayB,
-         PageLink{"Command2", "Form16"}, PageLink{"Command3", "Form18"});
-    pier("Form18", "续表B", 558, 800, 9405, 11505, "续表B　" + gTitle, false, pierPage, highwayB,
-         PageLink{"Command2", "Form17"}, {});
+    pier("Form15", ReferenceTable::HighwayPierShape, "表B", 627, 800, 10395, 12150,
+         "表B　" + gTitle, true, pierRest, highwayB, {}, PageLink{"Command2", "Form16"});
+    pier("Form16", ReferenceTable::HighwayPierShape, "续表B", 522, 800, 8820, 12090,
+         "续表B　" + gTitle, false, pierPage, highwayB, PageLink{"Command2", "Form15"},
+         PageLink{"Command3", "Form17"});
+    pier("Form17", ReferenceTable::HighwayPierShape, "续表B", 530, 800, 9030, 11985,
+         "续表B　" + gTitle, false, pierPage, highwayB, PageLink{"Command2", "Form16"},
+         PageLink{"Command3", "Form18"});
+    pier("Form18", ReferenceTable::HighwayPierShape, "续表B", 558, 800, 9405, 11505,
+         "续表B　" + gTitle, false, pierPage, highwayB, PageLink{"Command2", "Form17"}, {});
     pages.push_back(Page{"KA",
+                         ReferenceTable::SlopeRoughness,
                          "K△取值",
                          660,
                          272,
@@ -245,82 +255,6 @@ std::vector<Page> makePages() {
                          {},
                          true});
     return pages;
-}
-
-// ---- Rich text ------------------------------------------------------------------------
-
-// Escapes the text for HTML and turns "_{x}" into a subscript, "‾{x}" into an overline.
-std::string markup(std::string_view text) {
-    std::string out;
-    const std::string_view overline = "‾{";
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool sub = text.substr(i, 2) == "_{";
-        const bool over = text.substr(i, overline.size()) == overline;
-        if (sub || over) {
-            const size_t open = i + (sub ? 2 : overline.size());
-            const size_t close = text.find('}', open);
-            if (close != std::string_view::npos) {
-                const std::string inner = markup(text.substr(open, close - open));
-                out += sub ? "<sub>" + inner + "</sub>"
-                           : "<span style=\"text-decoration: overline;\">" + inner + "</span>";
-                i = close;
-                continue;
-            }
-        }
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
-    return out;
-}
-
-std::string cellHtml(const Cell& cell, int width, int blankLines) {
-    std::string td = "<td align=\"center\" valign=\"middle\"";
-    if (width > 0) td += " width=\"" + std::to_string(width) + "%\"";
-    if (cell.rowSpan > 1) td += " rowspan=\"" + std::to_string(cell.rowSpan) + "\"";
-    if (cell.colSpan > 1) td += " colspan=\"" + std::to_string(cell.colSpan) + "\"";
-    const bool isBlank = !cell.text && cell.sketch.empty();
-    if (isBlank) td += " bgcolor=\"" + std::string(blankShade) + "\"";
-    td += ">";
-    if (!cell.sketch.empty())
-        td += "<img src=\"sketch:" + cell.sketch + "\" width=\"96\" height=\"64\"/>";
-    else if (isBlank)
-        for (int i = 0; i < blankLines; ++i)
-            td += i == 0 ? "&nbsp;" : "<br/>&nbsp;";
-    else if (cell.heading)
-        td += "<b>" + markup(*cell.text) + "</b>";
-    else
-        td += markup(*cell.text);
-    return td + "</td>";
-}
-
-std::string tableHtml(const Table& table) {
-    std::string html = "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-                       "style=\"border-collapse: collapse; border-color: #000000; "
-                       "border-style: solid;\">";
-    for (size_t r = 0; r < table.rows.size(); ++r) {
-        html += "<tr>";
-        // Widths are given on the first row, whose cells cover every column.
-        size_t column = 0;
-        for (const Cell& cell : table.rows[r]) {
-            int width = 0;
-            if (r == 0)
-                for (int k = 0; k < cell.colSpan && column + k < table.columnWidths.size(); ++k)
-                    width += table.columnWidths[column + k];
-            html += cellHtml(cell, width, table.blankLines);
-            column += cell.colSpan;
-        }
-        html += "</tr>";
-    }
-    return html + "</table>";
 }
 
 } // namespace
@@ -352,6 +286,13 @@ const Page* findPage(std::string_view window) {
     return nullptr;
 }
 
+const Page& firstPage(ReferenceTable table) {
+    // The pages are in window order, a paged table's from its first page on.
+    for (const Page& p : referencePages())
+        if (p.table == table) return p;
+    throw std::logic_error("a reference table without pages");
+}
+
 int clientWidth(const Page& page) {
     return page.clientWidthTwips / 15;
 }
@@ -372,38 +313,6 @@ int blankCells(const Page& page) {
             for (const Cell& c : r)
                 if (!c.text && c.sketch.empty()) ++n;
     return n;
-}
-
-std::string pageHtml(const Page& page) {
-    std::string html = "<html><body>";
-    html += "<p align=\"center\" style=\"font-size: 17px; font-weight: bold; margin-top: 4px; "
-            "margin-bottom: 2px;\">" +
-            markup(page.title) + "</p>";
-    html += "<p style=\"margin-top: 6px; margin-bottom: 0px;\"></p>";
-    if (page.tables.size() == 1) {
-        html += tableHtml(page.tables.front());
-    } else {
-        // Halves of one printed table, side by side.
-        html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>";
-        for (size_t i = 0; i < page.tables.size(); ++i) {
-            if (i > 0) html += "<td width=\"2%\"></td>";
-            html += "<td valign=\"top\">" + tableHtml(page.tables[i]) + "</td>";
-        }
-        html += "</tr></table>";
-    }
-    if (!page.notes.empty()) {
-        html += "<p style=\"margin-top: 8px; margin-bottom: 0px;\">注：</p>";
-        for (const std::string& n : page.notes)
-            html += "<p style=\"margin-top: 2px; margin-bottom: 0px; margin-left: 16px;\">" +
-                    markup(n) + "</p>";
-    }
-    html += "<hr/><p style=\"font-size: 12px; margin-top: 0px; color: #303030;\">";
-    html += "出处：" + markup(page.source) + "。<br/>";
-    if (blankCells(page) > 0)
-        html += "灰底空格：本程序未能核实该处数值，未予填写，请查阅规范原文，"
-                "勿按相邻数值推算。<br/>";
-    html += "本页为按规范重绘的查阅页，仅供查阅，以规范原文为准。</p>";
-    return html + "</body></html>";
 }
 
 } // namespace qelvan::tables

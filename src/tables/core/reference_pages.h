@@ -1,7 +1,7 @@
 #pragma once
 // The reference-table pages that the viewer windows show, as data: the code tables with
-// every value this program could confirm from the printed codes, the page layout (title,
-// table, notes, source), and the page drawn as rich text.
+// every value this program could confirm from the printed codes, and the page layout
+// (title, table, notes, source). page_html.h draws a page as rich text.
 //
 // A value that could not be confirmed is held as no value. It is drawn as a shaded blank
 // cell and the page's footnote sends the reader to the printed code: an engineer types
@@ -61,6 +61,16 @@ const std::vector<PierShapeRow>& pierShapes();
 
 // ---- Pages --------------------------------------------------------------------------
 
+// The tables a calculator can show, by what they give.
+enum class ReferenceTable {
+    RailwayNonScourVelocity, // 表F: v_H1 at 1 m depth, railway code
+    RailwayPierShape,        // 表G, four pages: Kξ and B1, railway code
+    PierContraction,         // 表7.3.1-1: μ of bridge piers
+    HighwayNonScourVelocity, // 表7.3.1-3: v_H1 at 1 m depth, highway code
+    HighwayPierShape,        // 表B, four pages: Kξ and B1, highway code
+    SlopeRoughness,          // 表C.3.1-1: K△ of levee slope facings
+};
+
 // One cell of a drawn table. Text is plain; "_{x}" is drawn as a subscript and "‾{x}" as
 // an overlined x. A cell with no text is a value not confirmed (shaded blank).
 struct Cell {
@@ -86,6 +96,7 @@ struct PageLink {
 
 struct Page {
     std::string window;                              // object name of the viewer window
+    ReferenceTable table;                            // the table the page shows (part of)
     std::string caption;                             // window caption
     int pictureWidth = 0, pictureHeight = 0;         // page picture, pixels
     int clientWidthTwips = 0, clientHeightTwips = 0; // window client area, twips
@@ -105,6 +116,9 @@ struct Page {
 const std::vector<Page>& referencePages();
 // The page of a viewer window, or nullptr.
 const Page* findPage(std::string_view window);
+// The page a table opens at: the first of a paged table. Every table has its pages, so a
+// table without one is a programming error (std::logic_error).
+const Page& firstPage(ReferenceTable table);
 
 // Client area in pixels (15 twips per pixel).
 int clientWidth(const Page& page);
@@ -116,10 +130,5 @@ int drawnHeight(const Page& page);
 
 // Number of cells drawn blank because their value is not confirmed.
 int blankCells(const Page& page);
-
-// The page as rich text (an HTML subset that Qt's text document draws). Blank cells carry
-// the shading `blankShade`; sketches are images "sketch:NAME".
-inline constexpr std::string_view blankShade = "#dcdcdc";
-std::string pageHtml(const Page& page);
 
 } // namespace qelvan::tables

@@ -4,8 +4,8 @@
 // 100 m or 1000 m, seconds for one input, so a search runs only when the step at the
 // counter it reaches after `stepBudget` steps already ends it (fails or reaches the
 // discharge). The search then ends within that many steps, whatever happens before.
-#include "common/core/section_file.h"
 #include "flow/core/depth_search.h"
+#include "flow/core/section_file.h"
 #include "support/fuzz_bytes.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
 #include "common/core/failure.h"
-#include "common/core/section_file.h"
+#include "flow/core/section_file.h"
 #include "temp_folder.h"
 
 #include <algorithm>

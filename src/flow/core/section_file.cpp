@@ -1,4 +1,4 @@
-#include "common/core/section_file.h"
+#include "flow/core/section_file.h"
 
 #include "common/core/failure.h"
 #include "common/core/number_read.h"

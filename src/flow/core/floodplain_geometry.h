@@ -1,18 +1,19 @@
 #pragma once
-// Uniform flow in a surveyed natural cross-section divided into a main channel between two
-// bank points and a floodplain on either side, each with its own Manning roughness: the
-// discharge at a given depth, the depth of a given discharge, and the split of a discharge
-// between main channel and floodplain in proportion to their conveyance.
+// A surveyed natural cross-section divided into a main channel between two bank points and a
+// floodplain on either side, each with its own Manning roughness: the flow at one water level,
+// and the split of a discharge between main channel and floodplain in proportion to their
+// conveyance.
 // Offsets and elevations in m, areas in m², discharges in m³/s, slope as a decimal fraction.
 // Section points are held in single precision, as they are read from the survey file.
-#include "flow/core/depth_search.h"
-#include "flow/core/section_bounds.h"
-
 #include <span>
 #include <string>
 #include <vector>
 
 namespace qelvan::floodplain {
+
+// Chézy's coefficient C = R^(1/6) / n takes the exponent as 1 ÷ 6 in double precision (the
+// flow at a level and the bounds on it alike).
+inline constexpr double sixth = 1.0 / 6.0;
 
 // Slope and roughness of the reach.
 struct Reach {
@@ -145,49 +146,5 @@ class Section {
     std::string bedText_;
     double bed_ = 0;
 };
-
-// What a computation leaves for the result box, the plot and the report.
-struct Outcome {
-    Flow flow;
-    Split split;
-    double h = 0;      // depth above the bed level, m
-    float level = 0;   // the water level Zb + h in single precision, for plot and report
-    std::string q;     // total discharge, "0.000"
-    float qc = 0;      // main-channel discharge rounded to three decimals
-    std::string qt;    // floodplain discharge, "0.000"
-    std::string depth; // given discharge: the depth found, "0.000"; else empty
-};
-
-// Given depth: the discharge at the level Zb + h, split between the parts. `out` keeps
-// what a failing step (CalcFailure) left.
-void givenDepth(Section& s, const Reach& reach, double h, Outcome& out);
-Outcome givenDepth(Section& s, const Reach& reach, double h);
-
-// Bounds on what the passes over the section give at every level from zLow to zHigh, from its
-// exact geometry (divided at the same bank points) with allowances for the passes'
-// roundings: what the bounded search bounds the discharge with.
-struct FlowRange {
-    struct Bounds {
-        double below = 0, above = 0;
-    };
-    bool dry = false;       // no point is under water at any level of the range
-    bool mayFail = false;   // a level of the range may fail (an area a hair below 0)
-    double areaAbove = 0;   // A, m²
-    double wettedBelow = 0; // χ, m
-    Bounds floodplain;      // χt, m
-    Bounds channel;         // χc, m
-};
-FlowRange flowRange(const flow::SectionBounds& exact, double zLow, double zHigh);
-
-// Given discharge: the depth is raised from 0.0001 m in steps of 0.0001 m, at most a
-// million steps (100 m), until the section's discharge reaches q; q is then split between
-// the parts. A failing step throws CalcFailure with `out.flow` and `out.h` as that step
-// left them; so does a search that never reaches q, with its last step's flow and the
-// depth one step beyond it. Bounded, the search skips runs of levels that cannot reach q
-// wherever it can vouch that no step after the first fails, with the same result.
-void givenDischarge(Section& s, const Reach& reach, double q, Outcome& out,
-                    flow::Scan scan = flow::Scan::Bounded);
-Outcome givenDischarge(Section& s, const Reach& reach, double q,
-                       flow::Scan scan = flow::Scan::Bounded);
 
 } // namespace qelvan::floodplain
