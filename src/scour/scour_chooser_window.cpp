@@ -1,5 +1,6 @@
 #include "scour/scour_chooser_window.h"
 
+#include "app/catalogue.h"
 #include "common/window_names.h"
 #include "common/windows.h"
 #include "ui_scour_chooser_window.h"
@@ -10,14 +11,9 @@ ScourChooserWindow::ScourChooserWindow(Windows& windows)
     : FormWindow(windows, Closing::EndsProgram) {
     setBackground(192, 255, 192);
 
-    const std::pair<QPushButton*, const char*> scourWindows[] = {
-        {form_->Command1, names::railwayScour},
-        {form_->Command4, names::highwayScour},
-        {form_->Command5, names::leveeScour},
-        {form_->Command2, names::mainMenu}, // 返回
-    };
-    for (const auto& [button, target] : scourWindows)
-        connect(button, &QPushButton::clicked, this, [this, target] { backTo(target); });
+    connectMenuButtons(*this, names::scourChooser, [this](const char* to) { backTo(to); });
+    connect(form_->Command2, &QPushButton::clicked, this,
+            [this] { backTo(names::mainMenu); }); // 返回
     connect(form_->Command3, &QPushButton::clicked, this, &ScourChooserWindow::quit);
 }
 
