@@ -21,33 +21,65 @@
 #include "tables/allowable_velocity_window.h"
 #include "tables/reference_tables.h"
 
+#include <QAbstractButton>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 namespace qelvan {
 
 namespace {
-template <class W> Windows::Factory make() {
-    return [](Windows& windows) { return new W(windows); };
+
+// The menus a row's MENU column can name.
+namespace menus {
+constexpr const char* mainMenu = names::mainMenu;
+constexpr const char* scourChooser = names::scourChooser;
+constexpr const char* none = nullptr;
+} // namespace menus
+
+template <class W> QWidget* make(Windows& windows) {
+    return new W(windows);
 }
+
+constexpr CatalogueRow allRows[] = {
+#define CATALOGUE_ROW(kind, name, Class, menu, button, anchor)                                     \
+    {WindowKind::kind, names::name, &make<Class>, menus::menu, button, anchor},
+#include "app/catalogue_rows.inc"
+#undef CATALOGUE_ROW
+};
+
 } // namespace
 
+std::span<const CatalogueRow> catalogueRows() {
+    return allRows;
+}
+
 void addAllWindows(Windows& windows) {
-    windows.add(names::mainMenu, make<MainMenu>());
-    windows.add(names::about, make<AboutBox>());
-    windows.add(names::manual, make<ManualWindow>());
-    windows.add(names::backwater, make<BackwaterWindow>());
-    windows.add(names::weir, make<WeirWindow>());
-    windows.add(names::trapezoid, make<TrapezoidWindow>());
-    windows.add(names::naturalSection, make<NaturalSectionWindow>());
-    windows.add(names::ratingTable, make<RatingWindow>());
-    windows.add(names::floodplainSection, make<FloodplainSectionWindow>());
-    windows.add(names::dischargeSplit, make<DischargeSplitWindow>());
-    windows.add(names::scourChooser, make<ScourChooserWindow>());
-    windows.add(names::railwayScour, make<RailwayScourWindow>());
-    windows.add(names::highwayScour, make<HighwayScourWindow>());
-    windows.add(names::leveeScour, make<LeveeScourWindow>());
-    windows.add(names::allowableVelocity, make<AllowableVelocityWindow>());
-    windows.add(names::bridgeWave, make<BridgeWaveWindow>());
-    windows.add(names::waveRunup, make<WaveRunupWindow>());
+    for (const CatalogueRow& row : allRows) {
+        // A menu comes with its buttons connected to the windows the rows open from it.
+        windows.add(row.name, [&row](Windows& w) {
+            QWidget* made = row.make(w);
+            connectMenuButtons(*made, row.name,
+                               [&w, made](const char* to) { w.switchTo(made, to); });
+            return made;
+        });
+    }
     addReferenceTables(windows);
+}
+
+void connectMenuButtons(QWidget& menu, const char* menuName,
+                        const std::function<void(const char*)>& open,
+                        std::span<const CatalogueRow> rows) {
+    for (const CatalogueRow& row : rows) {
+        if (!row.menu || std::string_view(row.menu) != menuName) continue;
+        auto* button = menu.findChild<QAbstractButton*>(QString::fromUtf8(row.button));
+        if (!button)
+            throw std::logic_error(std::string(menuName) + " has no button " + row.button +
+                                   " to open " + row.name);
+        const char* target = row.name;
+        QObject::connect(button, &QAbstractButton::clicked, &menu,
+                         [open, target] { open(target); });
+    }
 }
 
 } // namespace qelvan

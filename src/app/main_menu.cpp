@@ -14,16 +14,8 @@
 namespace qelvan {
 
 MainMenu::MainMenu(Windows& windows) : FormWindow(windows, Closing::EndsProgram) {
-
-    const std::pair<QPushButton*, const char*> calculators[] = {
-        {form_->Command1, names::backwater},      {form_->Command4, names::scourChooser},
-        {form_->Command2, names::bridgeWave},     {form_->Command8, names::floodplainSection},
-        {form_->Command6, names::naturalSection}, {form_->Command3, names::trapezoid},
-        {form_->Cand1__0, names::waveRunup},      {form_->Command7, names::weir},
-        {form_->Command5, names::dischargeSplit},
-    };
-    for (const auto& [button, target] : calculators)
-        connect(button, &QPushButton::clicked, this, [this, target] { backTo(target); });
+    // The buttons that open the calculators are wired by the catalogue, whose rows name
+    // them.
     connect(form_->Cand2, &QPushButton::clicked, this, &MainMenu::quit);
     connect(form_->munh, &QAction::triggered, this, &MainMenu::openHelp);
     connect(form_->muna, &QAction::triggered, this, [this] { this->windows().show(names::about); });

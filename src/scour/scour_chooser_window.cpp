@@ -6,18 +6,12 @@
 
 namespace qelvan {
 
+// The buttons that open the three scour windows are wired by the catalogue, whose rows
+// name them.
 ScourChooserWindow::ScourChooserWindow(Windows& windows)
     : FormWindow(windows, Closing::EndsProgram, Placement::Centred, Ground::LightGreen) {
-
-    const std::pair<QPushButton*, const char*> scourWindows[] = {
-        {form_->Command1, names::railwayScour},
-        {form_->Command4, names::highwayScour},
-        {form_->Command5, names::leveeScour},
-        {form_->Command2, names::mainMenu}, // 返回
-    };
-    for (const auto& [button, target] : scourWindows)
-        connect(button, &QPushButton::clicked, this, [this, target] { backTo(target); });
-    connect(form_->Command3, &QPushButton::clicked, this, &ScourChooserWindow::quit);
+    backOn(form_->Command2, names::mainMenu);
+    quitOn(form_->Command3);
 }
 
 } // namespace qelvan

@@ -26,7 +26,7 @@ struct File {
 };
 
 struct SweptWindow {
-    std::string id;                // the CTest name: sweep.ID
+    std::string id;                // the help anchor of its catalogue row; CTest: sweep.ID
     std::vector<std::string> open; // script lines that show the window
     std::vector<File> files;       // written into the work folder first
     std::vector<Group> groups;
