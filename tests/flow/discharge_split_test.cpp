@@ -1,4 +1,4 @@
-#include "common/core/calculation.h"
+#include "common/core/session.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
 #include "flow/core/discharge_split.h"
@@ -108,29 +108,25 @@ TEST(DischargeSplit, EachStepFailsOnItsOwn) {
 
 namespace {
 
-// The nine texts of the window in the order Q, Wc, Wt, Xc, Xt, Hc, Ht, nc, nt.
-const std::array<const char*, 9> fieldNames{"Q", "Wc", "Wt", "Xc", "Xt", "Hc", "Ht", "nc", "nt"};
-using Texts = std::array<const char*, 9>;
-const Texts exampleTexts{"1000", "400", "300", "110", "310", "3.6", "1.0", "0.025", "0.05"};
+const Method& split_ = split::discharges;
 
-// The window's computation on its working values, run on the texts as typed.
+// The window's computation on its working values, run on texts as typed: the worked
+// example, with some fields typed over.
 struct SplitRun {
-    WorkingValues values = split::workingValues();
-    std::map<std::string, std::string> shown;
+    Session session{split::calculator};
 
-    void run(const Texts& texts) {
-        shown.clear();
-        Calculation c(values, [this](std::string_view name, const Value& v) {
-            // the result fields show the shares, kept as texts
-            if (const auto* text = std::get_if<std::string>(&v)) shown[std::string(name)] = *text;
-        });
-        for (std::size_t k = 0; k < texts.size(); ++k)
-            c.input(fieldNames[k], std::string(texts[k]), true);
-        split::splitGroup(c);
+    bool run(std::initializer_list<std::pair<const char*, const char*>> typed = {}) {
+        session.typeExample(split_);
+        for (const auto& [name, text] : typed)
+            session.type(split_, name, text);
+        return session.compute(split_).done();
     }
-    std::string text(const char* name) const { return std::get<std::string>(values[name]); }
-    double cc() const { return std::get<double>(values["Cc"]); }
-    float ct() const { return std::get<float>(values["Ct"]); }
+    std::string shown(const char* name) const { return session.field(split_, name); }
+    std::string text(const char* name) const {
+        return std::get<std::string>(session.values()[name]);
+    }
+    double cc() const { return std::get<double>(session.values()["Cc"]); }
+    float ct() const { return std::get<float>(session.values()["Ct"]); }
 };
 
 } // namespace
@@ -138,48 +134,45 @@ struct SplitRun {
 TEST(DischargeSplitWindow, WorkedExampleShowsTheSharesAndKeepsRoundedCoefficients) {
     SplitRun r;
     EXPECT_EQ(r.ct(), 0); // before the first computation
-    r.run(exampleTexts);
-    EXPECT_EQ(r.shown, (std::map<std::string, std::string>{{"Qc", "863.18"}, {"Qt", "136.82"}}));
+    ASSERT_TRUE(r.run());
+    EXPECT_EQ(r.shown("Qc"), "863.18");
+    EXPECT_EQ(r.shown("Qt"), "136.82");
     EXPECT_EQ(r.text("Qc"), "863.18");
     EXPECT_EQ(r.text("Hc"), "3.6");
     EXPECT_EQ(r.cc(), 49.6);
     EXPECT_EQ(r.ct(), 19.89f);
     // surrounding blanks are allowed by the whole-text rule
-    Texts blanks = exampleTexts;
-    blanks[6] = " 1.0 ";
-    r.run(blanks);
+    ASSERT_TRUE(r.run({{"Ht", " 1.0 "}}));
     EXPECT_EQ(r.text("Qt"), "136.82");
     EXPECT_EQ(r.text("Ht"), " 1.0 ");
 }
 
 TEST(DischargeSplitWindow, AFailingStepKeepsTheTextsAndWhatEarlierStepsStored) {
     struct Case {
-        std::size_t field; // the text changed from the worked example
+        const char* field; // the text changed from the worked example
         const char* text;
         bool ccReplaced, ctReplaced; // the steps of Cc and Ct ran before the failure
     };
     const Case cases[] = {
-        {7, "0.025x", false, false}, // nc not a number: the first step fails
-        {3, "0", false, false},      // Xc = 0
-        {8, "0", true, false},       // nt = 0: the second step fails
-        {6, "-1", true, true},       // Ht < 0: the floodplain conveyance fails
-        {0, "", true, true},         // Q empty: the main-channel share fails
+        {"nc", "0.025x", false, false}, // nc not a number: the first step fails
+        {"Xc", "0", false, false},      // Xc = 0
+        {"nt", "0", true, false},       // nt = 0: the second step fails
+        {"Ht", "-1", true, true},       // Ht < 0: the floodplain conveyance fails
+        {"Q", "", true, true},          // Q empty: the main-channel share fails
     };
     for (const Case& c : cases) {
         SplitRun r;
-        r.run(exampleTexts);
-        Texts texts = exampleTexts;
-        texts[1] = "500"; // Wc, so that a replaced Cc differs from the example's
-        texts[2] = "200"; // Wt, the same for Ct
-        texts[c.field] = c.text;
-        EXPECT_THROW(r.run(texts), CalcFailure) << c.text;
+        ASSERT_TRUE(r.run());
+        // Wc and Wt changed, so that a replaced Cc or Ct differs from the example's
+        EXPECT_FALSE(r.run({{"Wc", "500"}, {"Wt", "200"}, {c.field, c.text}})) << c.text;
         // the nine texts are kept before any step runs
         EXPECT_EQ(r.text("Wc"), "500");
-        EXPECT_EQ(r.text(fieldNames[c.field]), c.text);
+        EXPECT_EQ(r.text(c.field), c.text);
         // the steps that ran keep their unrounded values; the shares stay as they were
         EXPECT_EQ(r.cc() != 49.6, c.ccReplaced) << c.text;
         EXPECT_EQ(r.ct() != 19.89f, c.ctReplaced) << c.text;
-        EXPECT_TRUE(r.shown.empty()) << c.text;
+        EXPECT_EQ(r.shown("Qc"), "863.18") << c.text;
+        EXPECT_EQ(r.shown("Qt"), "136.82") << c.text;
         EXPECT_EQ(r.text("Qc"), "863.18") << c.text;
         EXPECT_EQ(r.text("Qt"), "136.82") << c.text;
     }

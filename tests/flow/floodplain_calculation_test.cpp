@@ -1,4 +1,4 @@
-#include "common/core/calculation.h"
+#include "common/core/session.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
 #include "flow/core/floodplain_calculation.h"
@@ -30,7 +30,7 @@ std::string printed(const Value& v) {
 
 class FloodplainCalculation : public ::testing::Test {
   protected:
-    FloodplainCalculation() : values_(fp::workingValues()) {
+    FloodplainCalculation() {
         folder_ = std::filesystem::temp_directory_path() /
                   ("floodplain-calculation-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
@@ -43,27 +43,26 @@ class FloodplainCalculation : public ::testing::Test {
         return path.string();
     }
 
-    // One run of the window's computation with the fields as given; the texts it shows
-    // are in shown_.
-    fp::Picture run(const std::string& path, bool byDischarge, double qOrH, double i = 0.001,
-                    double nc = 0.025, double nt = 0.035) {
-        shown_.clear();
-        Calculation c(values_, [this](std::string_view name, const Value& v) {
-            if (const auto* s = std::get_if<std::string>(&v)) shown_[std::string(name)] = *s;
-        });
-        c.input(fp::input::surveyFile, path, false);
-        c.input(fp::input::slope, toSingle(i), false);
-        c.input(fp::input::channelRoughness, nc, false);
-        c.input(fp::input::floodplainRoughness, toSingle(nt), false);
-        c.input(fp::input::givenDischarge, byDischarge ? 1.0 : 0.0, false);
-        c.input(byDischarge ? fp::input::discharge : fp::input::depth, qOrH, false);
-        return fp::sectionFlowGroup(c);
+    // One 计算 in the mode given with these texts in the fields.
+    RunOutcome run(const std::string& path, bool byDischarge, const char* qOrH,
+                   const char* i = "0.001", const char* nc = "0.025", const char* nt = "0.035") {
+        mode_ = byDischarge ? &fp::depthOfDischarge : &fp::dischargeAtDepth;
+        session_.type(*mode_, fp::input::surveyFile, path);
+        session_.type(*mode_, fp::input::slope, i);
+        session_.type(*mode_, fp::input::channelRoughness, nc);
+        session_.type(*mode_, fp::input::floodplainRoughness, nt);
+        session_.type(*mode_, byDischarge ? fp::input::discharge : fp::input::depth, qOrH);
+        return session_.compute(*mode_);
     }
+    const fp::Picture& picture() const {
+        return std::any_cast<const fp::Picture&>(session_.output(*mode_));
+    }
+    std::string box() const { return session_.field(*mode_, fp::resultBox); }
 
     std::map<std::string, std::string> keptNow() const {
         std::map<std::string, std::string> all;
         for (const char* name : names)
-            all[name] = printed(values_[name]);
+            all[name] = printed(session_.values()[name]);
         return all;
     }
 
@@ -71,8 +70,8 @@ class FloodplainCalculation : public ::testing::Test {
                                             "R",  "C",  "At", "χt", "Rt", "Ct", "Ht",  "Ac",
                                             "χc", "Rc", "Cc", "Hc", "Qc", "Qt", "水位"};
     std::filesystem::path folder_;
-    WorkingValues values_;
-    std::map<std::string, std::string> shown_;
+    Session session_{fp::calculator};
+    const Method* mode_ = &fp::dischargeAtDepth;
 };
 
 // The worked example at depth 4.5 m (level 102.5 m), checked against an independent
@@ -106,8 +105,9 @@ const std::map<std::string, std::string> depthExample{
 } // namespace
 
 TEST_F(FloodplainCalculation, GivenDepthWorkedExample) {
-    const fp::Picture p = run(survey("river.txt", river), false, 4.5);
-    EXPECT_EQ(shown_[fp::resultBox], "总流量152.950\r\n河槽流量148.329\r\n滩地流量4.622");
+    ASSERT_TRUE(run(survey("river.txt", river), false, "4.5").done());
+    const fp::Picture& p = picture();
+    EXPECT_EQ(box(), "总流量152.950\r\n河槽流量148.329\r\n滩地流量4.622");
     EXPECT_EQ(keptNow(), depthExample);
     EXPECT_EQ(p.x.size(), 10u);
     EXPECT_EQ(p.kt, 4);
@@ -118,8 +118,9 @@ TEST_F(FloodplainCalculation, GivenDepthWorkedExample) {
 }
 
 TEST_F(FloodplainCalculation, GivenDischargeWorkedExample) {
-    const fp::Picture p = run(survey("river.txt", river), true, 60);
-    EXPECT_EQ(shown_[fp::resultBox], "总流量60.000\r\n河槽流量60\r\n滩地流量0.000\r\n水深2.261");
+    ASSERT_TRUE(run(survey("river.txt", river), true, "60").done());
+    const fp::Picture& p = picture();
+    EXPECT_EQ(box(), "总流量60.000\r\n河槽流量60\r\n滩地流量0.000\r\n水深2.261");
     auto expected = depthExample;
     expected["h"] = "text 2.261";
     expected["Q"] = "text 60.000";
@@ -141,7 +142,11 @@ TEST_F(FloodplainCalculation, GivenDischargeWorkedExample) {
 }
 
 TEST_F(FloodplainCalculation, UnreadableSurveyIsRejectedWithNothingKept) {
-    run(survey("river.txt", river), false, 4.5);
+    run(survey("river.txt", river), false, "4.5");
+    run(survey("river.txt", river), true, "60");
+    const std::string shown = box();
+    session_.values() = fp::workingValues();
+    run(survey("river.txt", river), false, "4.5");
     const std::string files[] = {
         "",                                          // no file chosen
         (folder_ / "missing.txt").string(),          // no such file
@@ -150,40 +155,39 @@ TEST_F(FloodplainCalculation, UnreadableSurveyIsRejectedWithNothingKept) {
         survey("junk.txt", "3\n0,1\n1,x\n2,1\n1,2\n"),
     };
     for (const std::string& path : files) {
-        try {
-            run(path, true, 60);
-            ADD_FAILURE() << "accepted " << path;
-        } catch (const InputRejected& r) {
-            EXPECT_EQ(r.title, "错误");
-            EXPECT_EQ(r.text, "   出错了");
-            EXPECT_EQ(r.icon, InputRejected::Icon::Question);
-        }
+        const RunOutcome out = run(path, true, "60");
+        ASSERT_EQ(out.end, RunOutcome::End::Rejected) << path;
+        EXPECT_EQ(out.rejected.title, "错误");
+        EXPECT_EQ(out.rejected.text, "   出错了");
+        EXPECT_EQ(out.rejected.icon, InputRejected::Icon::Question);
         EXPECT_EQ(keptNow(), depthExample) << path;
-        EXPECT_EQ(shown_.count(fp::resultBox), 0u) << path;
+        EXPECT_EQ(box(), shown) << path;
     }
 }
 
 TEST_F(FloodplainCalculation, BankOffsetsThatBoundNoMainChannelFailAfterTheBedLevel) {
-    run(survey("river.txt", river), false, 4.5);
+    run(survey("river.txt", river), false, "4.5");
+    const std::string shown = box();
     const char* const banks[] = {"51,80", "50,81", "80,80", "80,50"};
     for (const char* b : banks) {
         std::string text = river;
         text.replace(text.rfind("50,80"), 5, b);
         // the bed of this survey is 97 m, so that the kept bed level shows the step
         text.replace(text.find("65,98"), 5, "65,97");
-        EXPECT_THROW(run(survey("banks.txt", text), false, 4.5), CalcFailure) << b;
+        EXPECT_EQ(run(survey("banks.txt", text), false, "4.5").end, RunOutcome::End::Failed) << b;
         auto expected = depthExample;
         expected["Zb"] = "text 97";
         EXPECT_EQ(keptNow(), expected) << b;
-        EXPECT_EQ(shown_.count(fp::resultBox), 0u) << b;
+        EXPECT_EQ(box(), shown) << b;
     }
 }
 
 TEST_F(FloodplainCalculation, FailingStepKeepsWhatTheStepsBeforeItComputed) {
-    run(survey("river.txt", river), false, 4.5);
+    run(survey("river.txt", river), false, "4.5");
+    const std::string shown = box();
     // nc = 0 with the water inside the main channel: the equivalent roughness is 0 and C
     // fails; C, Cc and Ct and the results keep the previous computation's values
-    EXPECT_THROW(run(survey("river.txt", river), false, 2, 0.001, 0), CalcFailure);
+    EXPECT_FALSE(run(survey("river.txt", river), false, "2", "0.001", "0").done());
     auto expected = depthExample;
     expected["nc"] = "0";
     expected["h"] = "2";
@@ -194,34 +198,37 @@ TEST_F(FloodplainCalculation, FailingStepKeepsWhatTheStepsBeforeItComputed) {
     expected["χt"] = "single 0";
     expected["Hc"] = "single 1.310234";
     EXPECT_EQ(keptNow(), expected);
-    EXPECT_EQ(shown_.count(fp::resultBox), 0u);
+    EXPECT_EQ(box(), shown);
 }
 
 TEST_F(FloodplainCalculation, DischargeNotReachedWithin100mFails) {
-    run(survey("river.txt", river), false, 4.5);
-    EXPECT_THROW(run(survey("river.txt", river), true, 1e7), CalcFailure);
+    run(survey("river.txt", river), true, "60");
+    const std::string shown = box();
+    run(survey("river.txt", river), false, "4.5");
+    EXPECT_FALSE(run(survey("river.txt", river), true, "1e7").done());
     const auto kept = keptNow();
     // the given discharge as read, the counter one step beyond the last level
     EXPECT_EQ(kept.at("Q"), "10000000");
-    const double h = *numberOf(values_["h"]);
+    const double h = *numberOf(session_.values()["h"]);
     EXPECT_GT(h, 100.0000);
     EXPECT_LT(h, 100.0002);
     // the last level's flow is kept; the results are those of the example
     EXPECT_NE(kept.at("A"), depthExample.at("A"));
     for (const char* name : {"Qc", "Qt", "水位", "Zb"})
         EXPECT_EQ(kept.at(name), depthExample.at(name)) << name;
-    EXPECT_EQ(shown_.count(fp::resultBox), 0u);
+    EXPECT_EQ(box(), shown);
 }
 
 // The survey edited between two computations: the second reads the edited file. The river
 // lowered by one metre everywhere gives the same flow one metre lower.
 TEST_F(FloodplainCalculation, TheSurveyIsReadAfreshEachTime) {
     const std::string path = survey("river.txt", river);
-    run(path, false, 4.5);
+    run(path, false, "4.5");
     survey("river.txt", "10\n0,103\n20,101.5\n40,101\n50,100.8\n55,98\n65,97\n75,98.2\n"
                         "80,100.9\n95,101.2\n120,103.5\n50,80\n");
-    const fp::Picture p = run(path, false, 4.5);
-    EXPECT_EQ(printed(values_["Zb"]), "text 97");
+    ASSERT_TRUE(run(path, false, "4.5").done());
+    const fp::Picture& p = picture();
+    EXPECT_EQ(printed(session_.values()["Zb"]), "text 97");
     EXPECT_EQ(p.level, 101.5f);
     EXPECT_EQ(p.y.front(), 103.0f);
 }

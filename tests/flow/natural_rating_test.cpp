@@ -1,10 +1,11 @@
-#include "common/core/calculation.h"
+#include "common/core/session.h"
 #include "common/core/failure.h"
 #include "flow/core/natural_rating.h"
 #include "flow/core/natural_section.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <limits>
 
 using namespace qelvan;
@@ -112,32 +113,48 @@ TEST(RatingTable, FailingArithmeticFails) {
     EXPECT_THROW(natural::ratingTable(river, 0.03f, -0.001, 101, 0.5), CalcFailure);
 }
 
+namespace {
+
+// The rating window's 计算 with these texts; the rows of a table that ran to its end.
+struct RatingRun {
+    Session session{natural::ratingCalculator};
+
+    std::optional<std::vector<natural::RatingRow>> run(const std::string& file, const char* top,
+                                                       const char* step) {
+        const Method& m = natural::rating;
+        session.type(m, "n", "0.03");
+        session.type(m, "i", "0.001");
+        session.type(m, "顶高程", top);
+        session.type(m, "步长", step);
+        session.type(m, natural::sectionFile, file);
+        if (!session.compute(m).done()) return std::nullopt;
+        return std::any_cast<std::vector<natural::RatingRow>>(session.output(m));
+    }
+    const WorkingValues& values() const { return session.values(); }
+};
+
+} // namespace
+
 TEST(RatingGroup, KeepsItsInputsOnlyWithATable) {
     const testing_support::TempFolder folder;
     const std::string path = folder.file(
         "river.txt", "6\r\n0,105\r\n10,101\r\n20,100\r\n30,100.5\r\n40,101.5\r\n50,106\r\n");
-    WorkingValues values = natural::ratingValues();
-    const auto run = [&](const std::string& file, double top, double step) {
-        Calculation c(values, {});
-        c.input("n", 0.03f, false);
-        c.input("i", 0.001, false);
-        c.input("顶高程", top, false);
-        c.input("步长", step, false);
-        c.input(natural::sectionFile, file, false);
-        return natural::ratingGroup(c);
-    };
-    EXPECT_EQ(run(path, 101, 0.5).size(), 3u);
-    EXPECT_EQ(std::get<std::string>(values[natural::sectionFile]), path);
-    EXPECT_EQ(std::get<float>(values["Zb"]), 100.0f);
-    EXPECT_EQ(std::get<double>(values["步长"]), 0.5);
+    RatingRun r;
+    EXPECT_EQ(r.run(path, "101", "0.5")->size(), 3u);
+    EXPECT_EQ(std::get<std::string>(r.values()[natural::sectionFile]), path);
+    EXPECT_EQ(std::get<float>(r.values()["Zb"]), 100.0f);
+    EXPECT_EQ(std::get<double>(r.values()["步长"]), 0.5);
 
     // A failing table keeps nothing of its inputs: the report stays that of the last table.
-    EXPECT_THROW(run(path, 99, 0.25), CalcFailure);
-    EXPECT_THROW(run(path, 106, 0), CalcFailure);
-    EXPECT_THROW(run(std::string(), 106, 0.25), CalcFailure);
-    EXPECT_EQ(std::get<double>(values["顶高程"]), 101.0);
-    EXPECT_EQ(std::get<double>(values["步长"]), 0.5);
-    EXPECT_EQ(std::get<std::string>(values[natural::sectionFile]), path);
+    EXPECT_FALSE(r.run(path, "99", "0.25"));
+    EXPECT_FALSE(r.run(path, "106", "0"));
+    EXPECT_FALSE(r.run(std::string(), "106", "0.25"));
+    EXPECT_EQ(std::get<double>(r.values()["顶高程"]), 101.0);
+    EXPECT_EQ(std::get<double>(r.values()["步长"]), 0.5);
+    EXPECT_EQ(std::get<std::string>(r.values()[natural::sectionFile]), path);
+    EXPECT_EQ(std::any_cast<std::vector<natural::RatingRow>>(r.session.output(natural::rating))
+                  .size(),
+              3u);
 }
 
 // The section edited between two tables: the second reads the edited file (the bed one
@@ -146,20 +163,11 @@ TEST(RatingGroup, TheSectionIsReadAfreshEachTime) {
     const testing_support::TempFolder folder;
     const std::string path = folder.file(
         "river.txt", "6\r\n0,105\r\n10,101\r\n20,100\r\n30,100.5\r\n40,101.5\r\n50,106\r\n");
-    WorkingValues values = natural::ratingValues();
-    const auto run = [&] {
-        Calculation c(values, {});
-        c.input("n", 0.03f, false);
-        c.input("i", 0.001, false);
-        c.input("顶高程", 101.0, false);
-        c.input("步长", 1.0, false);
-        c.input(natural::sectionFile, path, false);
-        return natural::ratingGroup(c);
-    };
-    EXPECT_EQ(run().size(), 2u);
+    RatingRun r;
+    EXPECT_EQ(r.run(path, "101", "1")->size(), 2u);
     folder.file("river.txt", "6\r\n0,105\r\n10,100\r\n20,99\r\n30,99.5\r\n40,100.5\r\n50,106\r\n");
-    const std::vector<natural::RatingRow> rows = run();
-    EXPECT_EQ(std::get<float>(values["Zb"]), 99.0f);
+    const std::vector<natural::RatingRow> rows = *r.run(path, "101", "1");
+    EXPECT_EQ(std::get<float>(r.values()["Zb"]), 99.0f);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows.front().level, 99.0);
 }
@@ -173,7 +181,7 @@ TEST(RatingReport, CommaSeparatedWithTheSectionFileQuotedWhenNeeded) {
     values.set("顶高程", 101.0);
     values.set("步长", 0.5);
     const auto rows = natural::ratingTable(river, 0.03f, 0.001, 101, 0.5);
-    const report::Report r = natural::ratingReport(values, rows);
+    const report::Report r = natural::ratingReport(values, rows, report::threeLineSeparator());
     std::string all;
     for (const report::Statement& s : r.statements()) {
         for (const auto& p : s.pieces())

@@ -1,6 +1,7 @@
 // The highway-code scour calculations, run whole on the window's working values: the kept
 // texts and numbers, the order in which they are kept, and where a failing step stops.
 // Expected values are hand computations (single precision mirrored by rounding to binary32).
+#include "common/core/failure.h"
 #include "scour/core/bridge_scour.h"
 #include "scour/core/highway_scour.h"
 
@@ -19,7 +20,7 @@ using scour::Inputs;
 
 // Form12's working values.
 struct Window : scour::ScourRun {
-    Window() : ScourRun{workingValues(), {}} {}
+    Window() : ScourRun(calculator) {}
 };
 
 Inputs channelInputs(std::string qc, std::string hmc, std::string bd, std::string hd, float mu) {
@@ -53,7 +54,7 @@ TEST(HighwayChannel641, ConcentrationDepthVelocityAndScour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.qc) + " " + c.bd);
         Window w;
-        ASSERT_TRUE(w.run(channel641, channelInputs(c.qc, c.hmc, c.bd, c.hd, 0.95f)));
+        ASSERT_TRUE(w.run(channel641Method, channelInputs(c.qc, c.hmc, c.bd, c.hd, 0.95f)));
         EXPECT_EQ(w.values["A"], c.a);
         EXPECT_EQ(w.text("Hp"), c.hp);
         EXPECT_EQ(w.single("v"), c.v);
@@ -64,12 +65,12 @@ TEST(HighwayChannel641, ConcentrationDepthVelocityAndScour) {
 
 TEST(HighwayChannel641, FailureInTheDepthStepKeepsTheNewConcentrationOnly) {
     Window w;
-    ASSERT_TRUE(w.run(channel641, channelInputs("1000", "3", "400", "2", 0.95f)));
+    ASSERT_TRUE(w.run(channel641Method, channelInputs("1000", "3", "400", "2", 0.95f)));
     w.shown.clear();
     // A new A (r = 200) is kept and shown; Bc = 0 then fails the depth step.
     Inputs failing = channelInputs("1000", "3", "40000", "1", 0.95f);
     failing[3].second = std::string("0");
-    EXPECT_FALSE(w.run(channel641, failing));
+    EXPECT_FALSE(w.run(channel641Method, failing));
     EXPECT_EQ(w.values["A"], Value(1.8));
     EXPECT_EQ(w.text("Hp"), "7.25");
     EXPECT_EQ(w.single("v"), 2.77f);
@@ -90,7 +91,7 @@ TEST(HighwayChannel641, FailuresBeforeTheConcentrationChangeNothing) {
         Inputs inputs = channelInputs("1000", "3", "400", "2", 0.95f);
         for (auto& in : inputs)
             if (in.first == name) in.second = value;
-        EXPECT_FALSE(w.run(channel641, inputs));
+        EXPECT_FALSE(w.run(channel641Method, inputs));
         EXPECT_TRUE(w.shown.empty());
         EXPECT_EQ(w.values["A"], Value());
     }
@@ -114,7 +115,7 @@ TEST(HighwayFloodplain, DepthVelocityAndScour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qt);
         Window w;
-        ASSERT_TRUE(w.run(floodplain, {{"Qt", c.qt},
+        ASSERT_TRUE(w.run(floodplainMethod, {{"Qt", c.qt},
                                        {"Hmt", c.hmt},
                                        {"Ht", c.ht},
                                        {"Bt", c.bt},
@@ -132,7 +133,7 @@ TEST(HighwayFloodplain, DepthVelocityAndScour) {
                       {"Bt", "80"},  {"μ", 0.95f}, {"Vh1", "0.8"}};
         for (auto& in : inputs)
             if (in.first == zero) in.second = std::string("0");
-        EXPECT_FALSE(w.run(floodplain, inputs));
+        EXPECT_FALSE(w.run(floodplainMethod, inputs));
         EXPECT_TRUE(w.shown.empty());
     }
 }
@@ -143,7 +144,7 @@ Inputs pierInputs(const char* hp, const char* b1, const char* kXi, const char* d
 
 TEST(HighwayPierLocalScour, BothFormulasBothBranches) {
     struct Case {
-        void (*formula)(Calculation&);
+        const Method* formula;
         const char *hp, *b1, *kXi, *d;
         float v;
         const char *v0, *v0Start, *kEta, *n, *h;
@@ -152,29 +153,29 @@ TEST(HighwayPierLocalScour, BothFormulasBothBranches) {
         // 65-1, d = 1: Kη = 0.8 (1 + 1) = 1.6; V0 = 0.0246 · 3^0.14 · √(332 + 13) = 0.5329,
         // V0' = 0.462 (1/1.5)^0.06 V0 = 0.2403. Live bed (v = 1.2 > V0): n = 0.8163,
         // H = 1.6 · 1.5^0.6 · 0.2926 · (0.9597 / 0.2926)^n = 1.5746
-        {pier651, "3", "1.5", "1", "1", 1.2f, "0.53", "0.24", "1.600", "0.816", "1.57"},
+        {&pier651Method, "3", "1.5", "1", "1", 1.2f, "0.53", "0.24", "1.600", "0.816", "1.57"},
         // clear water: H = K (0.3 − 0.2403) = 0.1219; n is shown all the same
-        {pier651, "3", "1.5", "1", "1", 0.3f, "0.53", "0.24", "1.600", "1.154", "0.12"},
-        {pier651, "4", "2", "0.98", "2", 1.5f, "0.70", "0.32", "1.307", "0.806", "1.83"},
-        {pier651, "4", "2", "0.98", "2", 0.5f, "0.70", "0.32", "1.307", "1.102", "0.34"},
+        {&pier651Method, "3", "1.5", "1", "1", 0.3f, "0.53", "0.24", "1.600", "1.154", "0.12"},
+        {&pier651Method, "4", "2", "0.98", "2", 1.5f, "0.70", "0.32", "1.307", "0.806", "1.83"},
+        {&pier651Method, "4", "2", "0.98", "2", 0.5f, "0.70", "0.32", "1.307", "1.102", "0.34"},
         // v below V0': a negative depth, not limited
-        {pier651, "3", "1.5", "1", "1", 0.1f, "0.53", "0.24", "1.600", "1.519", "-0.29"},
+        {&pier651Method, "3", "1.5", "1", "1", 0.1f, "0.53", "0.24", "1.600", "1.519", "-0.29"},
         // 65-2, d = 1: V0 = 0.28 √1.7 = 0.3651, V0' = 0.12 · 1.5^0.55 = 0.1500,
         // Kη = 0.0023 + 0.375 = 0.3773; lg d = 0 so n = (V0/v)^0.23
-        {pier652, "3", "1.5", "1", "1", 1.2f, "0.37", "0.15", "0.377", "0.761", "1.27"},
-        {pier652, "3", "1.5", "1", "1", 0.3f, "0.37", "0.15", "0.377", "1.046", "0.23"},
+        {&pier652Method, "3", "1.5", "1", "1", 1.2f, "0.37", "0.15", "0.377", "0.761", "1.27"},
+        {&pier652Method, "3", "1.5", "1", "1", 0.3f, "0.37", "0.15", "0.377", "1.046", "0.23"},
         // d = 10: the exponent of n is 0.23 + 0.19 = 0.42, n = (0.9159/0.3)^0.42 = 1.598
-        {pier652, "3", "1.5", "1", "10", 0.3f, "0.92", "0.44", "0.652", "1.598", "-0.15"},
-        {pier652, "3", "1.5", "1", "10", 1.5f, "0.92", "0.44", "0.652", "0.813", "1.11"},
-        {pier652, "4", "2", "0.98", "2", 0.1f, "0.46", "0.20", "0.443", "1.550", "-0.17"},
+        {&pier652Method, "3", "1.5", "1", "10", 0.3f, "0.92", "0.44", "0.652", "1.598", "-0.15"},
+        {&pier652Method, "3", "1.5", "1", "10", 1.5f, "0.92", "0.44", "0.652", "0.813", "1.11"},
+        {&pier652Method, "4", "2", "0.98", "2", 0.1f, "0.46", "0.20", "0.443", "1.550", "-0.17"},
         // B1 = 0 is no divisor here: K = 0 and so is H
-        {pier652, "3", "0", "1", "1", 1.2f, "0.37", "0.15", "0.377", "0.761", "0.00"},
+        {&pier652Method, "3", "0", "1", "1", 1.2f, "0.37", "0.15", "0.377", "0.761", "0.00"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.formula == pier651 ? "65-1 " : "65-2 ") + c.d + " " +
+        SCOPED_TRACE(std::string(c.formula == &pier651Method ? "65-1 " : "65-2 ") + c.d + " " +
                      std::to_string(c.v));
         Window w;
-        ASSERT_TRUE(w.run(c.formula, pierInputs(c.hp, c.b1, c.kXi, c.d, c.v)));
+        ASSERT_TRUE(w.run(*c.formula, pierInputs(c.hp, c.b1, c.kXi, c.d, c.v)));
         EXPECT_EQ(w.text("V0"), c.v0);
         EXPECT_EQ(w.text("V0'"), c.v0Start);
         EXPECT_EQ(w.text("Kη"), c.kEta);
@@ -206,18 +207,18 @@ TEST(HighwayPierScour, FailuresKeepEveryResult) {
         pierInputs("-3", "1.5", "1", "1", 0.3f), // and of a negative Hp
         pierInputs("3", "1.5", "", "1", 0.3f),   // empty Kξ
     };
-    for (auto formula : {pier651, pier652})
+    for (const Method* formula : {&pier651Method, &pier652Method})
         for (const Inputs& inputs : bad) {
             Window w;
-            ASSERT_TRUE(w.run(formula, pierInputs("3", "1.5", "1", "1", 1.2f)));
+            ASSERT_TRUE(w.run(*formula, pierInputs("3", "1.5", "1", "1", 1.2f)));
             w.shown.clear();
-            EXPECT_FALSE(w.run(formula, inputs));
+            EXPECT_FALSE(w.run(*formula, inputs));
             EXPECT_TRUE(w.shown.empty());
-            EXPECT_EQ(w.text("H"), formula == pier651 ? "1.57" : "1.27");
+            EXPECT_EQ(w.text("H"), formula == &pier651Method ? "1.57" : "1.27");
         }
     // 65-1 divides by B1; 65-2 only raises it to a power (see the 65-2 table).
     Window w;
-    EXPECT_FALSE(w.run(pier651, pierInputs("3", "0", "1", "1", 1.2f)));
+    EXPECT_FALSE(w.run(pier651Method, pierInputs("3", "0", "1", "1", 1.2f)));
 }
 
 TEST(HighwayCohesiveChannel, DepthVelocityAndScour) {
@@ -237,7 +238,7 @@ TEST(HighwayCohesiveChannel, DepthVelocityAndScour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qc);
         Window w;
-        ASSERT_TRUE(w.run(cohesiveChannel, {{"Qc", c.qc},
+        ASSERT_TRUE(w.run(cohesiveChannelMethod, {{"Qc", c.qc},
                                             {"Hmc", "2"},
                                             {"Hc", "2"},
                                             {"Bc", c.bc},
@@ -267,8 +268,7 @@ TEST(HighwayCohesiveFloodplain, DepthVelocityAndScour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qt);
         Window w;
-        ASSERT_TRUE(w.run(
-            cohesiveFloodplain,
+        ASSERT_TRUE(w.run(cohesiveFloodplainMethod,
             {{"Qt", c.qt}, {"Hmt", c.hmt}, {"Ht", c.ht}, {"Bt", "60"}, {"Il", c.il}, {"μ", c.mu}}));
         EXPECT_EQ(w.text("Hp"), c.hp);
         EXPECT_EQ(w.single("v"), c.v);
@@ -288,12 +288,11 @@ TEST(HighwayCohesiveGeneralScour, InputErrorsAndZeroDivisors) {
         Inputs inputs = channel;
         for (auto& in : inputs)
             if (in.first == name) in.second = value;
-        EXPECT_FALSE(w.run(cohesiveChannel, inputs));
+        EXPECT_FALSE(w.run(cohesiveChannelMethod, inputs));
         EXPECT_TRUE(w.shown.empty());
     }
     Window w;
-    EXPECT_FALSE(w.run(
-        cohesiveFloodplain,
+    EXPECT_FALSE(w.run(cohesiveFloodplainMethod,
         {{"Qt", "100"}, {"Hmt", "2"}, {"Ht", "1.5"}, {"Bt", "60"}, {"Il", 0.0f}, {"μ", 1.0f}}));
 }
 
@@ -320,7 +319,7 @@ TEST(HighwayCohesivePier, BothExpressions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hp) + " " + c.b1);
         Window w;
-        ASSERT_TRUE(w.run(cohesivePier,
+        ASSERT_TRUE(w.run(cohesivePierMethod,
                           {{"Hp", c.hp}, {"B1", c.b1}, {"Kξ", c.kXi}, {"Il", c.il}, {"v", c.v}}));
         EXPECT_EQ(w.text("H"), c.h);
     }
@@ -329,7 +328,7 @@ TEST(HighwayCohesivePier, BothExpressions) {
          {Inputs{{"Hp", "2"}, {"B1", "0"}, {"Kξ", "1"}, {"Il", 0.5f}, {"v", 1.0f}},
           Inputs{{"Hp", "5"}, {"B1", "2"}, {"Kξ", "1"}, {"Il", -0.5f}, {"v", 1.0f}}}) {
         Window w;
-        EXPECT_FALSE(w.run(cohesivePier, bad));
+        EXPECT_FALSE(w.run(cohesivePierMethod, bad));
         EXPECT_EQ(w.values["H"], Value());
     }
 }

@@ -16,7 +16,7 @@ using scour::Inputs;
 
 // Form6's working values.
 struct Window : scour::ScourRun {
-    Window() : ScourRun{workingValues(), {}} {}
+    Window() : ScourRun(calculator) {}
 };
 
 Inputs channelInputs(const char* qc, const char* bd, const char* hd, double a) {
@@ -48,7 +48,7 @@ TEST(RailwayChannel, DerivedTypedAndLimitedConcentration) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.qc) + " " + c.bd);
         Window w;
-        ASSERT_TRUE(w.run(channel, channelInputs(c.qc, c.bd, c.hd, c.typed)));
+        ASSERT_TRUE(w.run(channelMethod, channelInputs(c.qc, c.bd, c.hd, c.typed)));
         EXPECT_EQ(w.values["A"], c.a);
         EXPECT_EQ(w.text("Hp"), c.hp);
         EXPECT_EQ(w.single("H"), c.h);
@@ -60,12 +60,12 @@ TEST(RailwayChannel, DerivedTypedAndLimitedConcentration) {
 
 TEST(RailwayChannel, ZeroDepthFailsEvenWithATypedConcentration) {
     Window w;
-    EXPECT_FALSE(w.run(channel, channelInputs("1000", "400", "0", 1.5)));
+    EXPECT_FALSE(w.run(channelMethod, channelInputs("1000", "400", "0", 1.5)));
     EXPECT_TRUE(w.shown.empty());
     // Bc = 0 fails after the derived A was kept and shown.
     Inputs inputs = channelInputs("1000", "400", "2", 0);
     inputs[3].second = std::string("0");
-    EXPECT_FALSE(w.run(channel, inputs));
+    EXPECT_FALSE(w.run(channelMethod, inputs));
     EXPECT_EQ(w.shown, std::vector<std::string>{"A"});
     EXPECT_EQ(w.values["Hp"], Value());
 }
@@ -88,7 +88,7 @@ TEST(RailwayFloodplain, DepthAndScour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qt);
         Window w;
-        ASSERT_TRUE(w.run(floodplain, {{"Qt", c.qt},
+        ASSERT_TRUE(w.run(floodplainMethod, {{"Qt", c.qt},
                                        {"Hmt", "2"},
                                        {"Ht", "1.5"},
                                        {"Bt", "80"},
@@ -101,27 +101,25 @@ TEST(RailwayFloodplain, DepthAndScour) {
 
 TEST(RailwayPier651, CoefficientsAsTextsDepthAsSingle) {
     Window w;
-    ASSERT_TRUE(w.run(pier651, {{"Hp", "3"}, {"B1", "1.5"}, {"Kξ", "1"}, {"d", "1"}, {"v", 1.2f}}));
+    ASSERT_TRUE(w.run(pier651Method, {{"Hp", "3"}, {"B1", "1.5"}, {"Kξ", "1"}, {"d", "1"}, {"v", 1.2f}}));
     EXPECT_EQ(w.text("V0"), "0.53");
     EXPECT_EQ(w.text("V0'"), "0.24");
     EXPECT_EQ(w.text("Kη"), "1.600");
     EXPECT_EQ(w.text("n"), "0.816");
     EXPECT_EQ(w.single("H"), 1.57f);
-    ASSERT_TRUE(w.run(pier651, {{"Hp", "3"}, {"B1", "1.5"}, {"Kξ", "1"}, {"d", "1"}, {"v", 0.3f}}));
+    ASSERT_TRUE(w.run(pier651Method, {{"Hp", "3"}, {"B1", "1.5"}, {"Kξ", "1"}, {"d", "1"}, {"v", 0.3f}}));
     EXPECT_EQ(w.single("H"), 0.12f);
 }
 
 TEST(RailwayCohesive, ChannelFloodplainAndPier) {
     Window w;
     // Hp = (1.1 · 2 · 0.5 / 0.33)^(5/8) = 3.333^0.625 = 2.12, H = 0.12
-    ASSERT_TRUE(w.run(
-        cohesiveChannel,
+    ASSERT_TRUE(w.run(cohesiveChannelMethod,
         {{"Qc", "100"}, {"Hmc", "2"}, {"Hc", "2"}, {"Bc", "50"}, {"Il", 0.5f}, {"A", "1.1"}}));
     EXPECT_EQ(w.text("Hp"), "2.12");
     EXPECT_EQ(w.single("H"), 0.12f);
     // Hp = [100/60 · (2/1.5)^(5/3) / 0.33 · 0.5]^(6/7) = 3.3367
-    ASSERT_TRUE(w.run(
-        cohesiveFloodplain,
+    ASSERT_TRUE(w.run(cohesiveFloodplainMethod,
         {{"Qt", "100"}, {"Hmt", "2"}, {"Ht", "1.5"}, {"Bt", "60"}, {"Il", 0.5f}, {"Vh1", ""}}));
     EXPECT_EQ(w.text("Hp"), "3.34");
     EXPECT_EQ(w.single("H"), 1.34f);
@@ -132,12 +130,11 @@ TEST(RailwayCohesive, ChannelFloodplainAndPier) {
     // 0.55 · 2^0.3 · 0.5 = 0.3386; 0.83 · 2^0.6 · 0.5^1.25 = 0.5289; 0.3386 · 1.48 = 0.5011
     for (const Case& c :
          {Case{"2", "1", 1, 0.34f}, Case{"5", "2", 1, 0.53f}, Case{"2", "1", 1.48f, 0.5f}}) {
-        ASSERT_TRUE(w.run(cohesivePier,
+        ASSERT_TRUE(w.run(cohesivePierMethod,
                           {{"Hp", c.hp}, {"B1", c.b1}, {"Kξ", "1"}, {"Il", 0.5f}, {"v", c.v}}));
         EXPECT_EQ(w.single("H"), c.h);
     }
-    EXPECT_FALSE(w.run(
-        cohesiveChannel,
+    EXPECT_FALSE(w.run(cohesiveChannelMethod,
         {{"Qc", "100"}, {"Hmc", "2"}, {"Hc", "2"}, {"Bc", "50"}, {"Il", 0.0f}, {"A", "1.1"}}));
 }
 

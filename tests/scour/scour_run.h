@@ -1,8 +1,8 @@
 #pragma once
-// A bridge-scour window's working values in a test: runs its calculations on them and
-// records what each run showed, in order.
-#include "common/core/calculation.h"
-#include "common/core/failure.h"
+// A bridge-scour window's methods in a test: each 计算 types the given inputs into its
+// fields (a number as its text) and runs it through the real reading rules.
+#include "common/core/number_format.h"
+#include "common/core/session.h"
 
 #include <string>
 #include <utility>
@@ -13,26 +13,30 @@ namespace qelvan::scour {
 using Inputs = std::vector<std::pair<std::string, Value>>;
 
 struct ScourRun {
-    WorkingValues values;
-    std::vector<std::string> shown;
+    explicit ScourRun(const Calculator& calculator) : session(calculator) {}
 
-    // Runs `formula` on `inputs` (kept, as the scour windows keep every input); returns
-    // whether it ran to its end.
-    bool run(void (*formula)(Calculation&), const Inputs& inputs) {
-        Calculation c(values, [this](std::string_view name, const Value&) {
-            shown.emplace_back(name);
-        });
+    Session session;
+    const WorkingValues& values = session.values();
+    std::vector<std::string> shown; // the results the last 计算 showed, in order
+
+    // Types `inputs` and presses the method's 计算; returns whether it ran to its end.
+    bool run(const Method& method, const Inputs& inputs) {
         for (const auto& [name, v] : inputs)
-            c.input(name, v, true);
-        try {
-            formula(c);
-            return true;
-        } catch (const CalcFailure&) {
-            return false;
-        }
+            session.type(method, name, typed(v));
+        const bool done = session.compute(method).done();
+        shown = session.shownLast(method);
+        return done;
     }
     std::string text(const char* name) const { return std::get<std::string>(values[name]); }
     float single(const char* name) const { return std::get<float>(values[name]); }
+
+  private:
+    static std::string typed(const Value& v) {
+        if (const auto* s = std::get_if<std::string>(&v)) return *s;
+        if (const auto* d = std::get_if<double>(&v)) return formatDouble(*d);
+        if (const auto* f = std::get_if<float>(&v)) return formatSingle(*f);
+        return {};
+    }
 };
 
 } // namespace qelvan::scour

@@ -71,16 +71,16 @@ struct Method {
     // The calculation's title, unique in its calculator: script mode's `groups`, the sheets
     // and the project files name it so.
     std::string_view name;
-    std::vector<Input> inputs; // read in this order before the formula runs
-    std::function<void(Calculation&)> formula;
-    std::vector<Result> results; // shown in the fields bound to their names
+    std::vector<Input> inputs = {}; // read in this order before the formula runs
+    std::function<void(Calculation&)> formula = {};
+    std::vector<Result> results = {}; // shown in the fields bound to their names
     // The values the method defines on its way to the results (Manning's A, χ, R; the
     // coefficients of a scour formula), each a working value.
-    std::vector<Quantity> intermediates;
+    std::vector<Quantity> intermediates = {};
     // Its report: none, the usual shape, or a report of its own.
-    std::variant<std::monostate, report::Layout, Composer> report;
-    std::string_view formulaText; // the formula in the sheets' markup
-    std::string_view basis;       // the design code and clause it follows, or 本程序方法 …
+    std::variant<std::monostate, report::Layout, Composer> report = {};
+    std::string_view formulaText = {}; // the formula in the sheets' markup
+    std::string_view basis = {};       // the design code and clause it follows, or 本程序方法 …
 
     const Input* input(std::string_view name) const;
     const Result* result(std::string_view name) const;

@@ -58,6 +58,7 @@ void Session::typeExample(const Method& method) {
 
 RunOutcome Session::compute(const Method& method) {
     Fields& f = fieldsOf(method);
+    f.shownLast.clear();
     class Fields_ : public Screen {
       public:
         Fields_(const Method& m, Fields& f) : m_(m), f_(f) {}
@@ -68,6 +69,7 @@ RunOutcome Session::compute(const Method& method) {
         void show(const Result& r, const std::string& text) override {
             const std::string name(r.name());
             f_.text[name] = text;
+            f_.shownLast.push_back(name);
             if (!r.derivedFrom.empty() && m_.input(name)) f_.derived.insert(name);
         }
 

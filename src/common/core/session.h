@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qelvan {
 
@@ -41,6 +42,12 @@ class Session {
     bool readInPart(const Method& method, std::string_view input) const;
     // Whether the field holds a result derived by 计算 and written back into it.
     bool derived(const Method& method, std::string_view result) const;
+    // The results the method's last 计算 showed, in the order it showed them.
+    const std::vector<std::string>& shownLast(const Method& method) const {
+        return fieldsOf(method).shownLast;
+    }
+    // What the method's last computation that ran to its end handed over besides texts.
+    const std::any& output(const Method& method) const { return fieldsOf(method).output; }
 
     // The method's report as 输出结果 would write it now.
     report::Report report(const Method& method) const;
@@ -51,6 +58,7 @@ class Session {
     struct Fields {
         std::map<std::string, std::string, std::less<>> text;
         std::set<std::string, std::less<>> partly, derived;
+        std::vector<std::string> shownLast;
         std::any output; // of the last computation that ran to its end
     };
     Fields& fieldsOf(const Method& method);
