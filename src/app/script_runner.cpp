@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include "app/script_interaction.h"
+#include "common/bindings.h"
 #include "common/windows.h"
 
 #include <QAbstractButton>
@@ -91,6 +92,8 @@ void ScriptRunner::perform(const script::Line& line) {
         return cancel(args);
     case script::Verb::Grab:
         return grab(args);
+    case script::Verb::Groups:
+        return groups(args);
     }
 }
 
@@ -286,6 +289,36 @@ void ScriptRunner::grab(const QString& args) {
     QWidget* w = window(name);
     if (path.isEmpty()) throw ScriptError("grab needs a path");
     if (!w->grab().save(path, "PNG")) throw ScriptError(("cannot write " + path).toStdString());
+}
+
+void ScriptRunner::groups(const QString& name) {
+    const QWidget* w = window(name);
+    const auto address = [&](const QObject* control) {
+        return name + QLatin1Char('.') + control->objectName();
+    };
+    const auto addresses = [&](const std::vector<QWidget*>& widgets, QStringList& to) {
+        for (const QWidget* widget : widgets)
+            to << address(widget);
+    };
+    // Each method in the order its calculator declares it.
+    for (const Bindings* b : w->findChildren<const Bindings*>()) {
+        const std::vector<const Bindings::Bound*> bound = b->bound();
+        for (const Method* m : b->calculator().methods) {
+            for (const Bindings::Bound* one : bound) {
+                if (one->method != m) continue;
+                QStringList inputs, results;
+                for (const Input& in : m->inputs)
+                    addresses(fieldOf(one->binding, in.name())->widgets, inputs);
+                for (const Result& r : m->results)
+                    addresses(fieldOf(one->binding, r.name())->widgets, results);
+                const QString sep = QStringLiteral(" | ");
+                io_.printLine(QString::fromUtf8(m->name.data(), qsizetype(m->name.size())) + sep +
+                              address(one->binding.compute) + sep + inputs.join(' ') + sep +
+                              results.join(' ') + sep +
+                              (one->binding.report ? address(one->binding.report) : QString()));
+            }
+        }
+    }
 }
 
 } // namespace qelvan

@@ -50,6 +50,7 @@ class ScriptRunner {
     void cell(const QString& args);
     void listWindows(const QString& args);
     void grab(const QString& args);
+    void groups(const QString& name);
 
     Windows& windows_;
     ScriptInteraction& io_;

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -45,12 +46,77 @@ struct Unit {
     bool referencesOnly = false;
 };
 
+// A group as the sweep drives it: the table's texts on the fields `groups` names.
+struct Swept {
+    std::string name;
+    std::vector<std::string> before;
+    std::vector<Field> inputs; // set in this order
+    std::string compute;
+    std::vector<std::string> results; // printed after each 计算
+};
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+// The groups of the window's declarations, as `groups` printed them, with the table's
+// texts; a group of either without the other, or a count of inputs that differs, is a
+// fault of the table.
+std::vector<Swept> resolve(const SweptWindow& w, const std::string& printed,
+                           std::vector<std::string>& faults) {
+    std::map<std::string, std::vector<std::string>> listed; // name → its four parts
+    std::istringstream in(printed);
+    for (std::string l; std::getline(in, l);) {
+        std::vector<std::string> parts;
+        for (std::size_t from = 0;;) {
+            const std::size_t bar = l.find(" | ", from);
+            parts.push_back(l.substr(from, bar == std::string::npos ? bar : bar - from));
+            if (bar == std::string::npos) break;
+            from = bar + 3;
+        }
+        if (parts.size() != 5) {
+            faults.push_back("groups printed \"" + l + "\"");
+            continue;
+        }
+        listed[parts[0]] = {parts[1], parts[2], parts[3], parts[4]};
+    }
+    std::vector<Swept> out;
+    for (const Group& g : w.groups) {
+        const auto it = listed.find(g.name);
+        if (it == listed.end()) {
+            faults.push_back("the table sweeps " + g.name + ", which `groups` does not list");
+            continue;
+        }
+        const std::vector<std::string> inputs = words(it->second[1]);
+        if (inputs.size() != g.inputs.size()) {
+            faults.push_back(g.name + ": `groups` lists " + std::to_string(inputs.size()) +
+                             " inputs, the table gives texts for " +
+                             std::to_string(g.inputs.size()));
+            continue;
+        }
+        Swept s{g.name, g.before, g.alsoSwept, it->second[0], words(it->second[2])};
+        for (std::size_t k = 0; k < inputs.size(); ++k)
+            if (!g.inputs[k].untouched)
+                s.inputs.push_back({inputs[k], g.inputs[k].a, g.inputs[k].b});
+        s.results.insert(s.results.end(), g.alsoPrinted.begin(), g.alsoPrinted.end());
+        out.push_back(std::move(s));
+        listed.erase(it);
+    }
+    for (const auto& [name, parts] : listed)
+        faults.push_back("no texts in the table for the group " + name);
+    return out;
+}
+
 class Script {
   public:
     void line(const std::string& l) { text_ += l + "\n"; }
     void mark() { line(marker); }
 
-    void reference(const Group& g, bool a) {
+    void reference(const Swept& g, bool a) {
         mark();
         for (const std::string& l : g.before)
             line(l);
@@ -58,13 +124,13 @@ class Script {
             line("set " + f.address + " " + (a ? f.a : f.b));
         line("click " + g.compute);
     }
-    void results(const Group& g) {
+    void results(const Swept& g) {
         for (const std::string& r : g.results)
             line("print " + r);
     }
     // The same computation whichever reference came before: the fields as A has them, the
     // one field holding the junk text.
-    void junk(const Group& g, const Field& f, const std::string& text) {
+    void junk(const Swept& g, const Field& f, const std::string& text) {
         mark();
         for (const Field& other : g.inputs)
             line("set " + other.address + " " + (other.address == f.address ? text : other.a));
@@ -105,7 +171,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 // Runs the program on the script in `work`; returns its exit status, or -1 when it ran out
 // of time and was killed.
-int runProgram(const std::string& program, const fs::path& work) {
+int runProgram(const std::string& program, const fs::path& work, const char* script) {
     const pid_t child = fork();
     if (child == 0) {
         if (chdir(work.c_str()) != 0) _exit(127);
@@ -115,7 +181,7 @@ int runProgram(const std::string& program, const fs::path& work) {
         dup2(out, 1);
         dup2(err, 2);
         dup2(none, 0);
-        execl(program.c_str(), program.c_str(), "--script", "sweep.qs",
+        execl(program.c_str(), program.c_str(), "--script", script,
               static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -166,11 +232,33 @@ int main(int argc, char** argv) {
     for (const File& f : window->files)
         std::ofstream(work / f.name, std::ios::binary) << f.bytes;
 
+    // What the declarations say of the window's groups.
+    std::string ask;
+    for (const std::string& l : window->open)
+        ask += l + "\n";
+    ask += marker + "\n"; // what the opening printed ends here
+    for (const std::string& w : window->windows)
+        ask += "groups " + w + "\n";
+    std::ofstream(work / "groups.qs", std::ios::binary) << ask;
+    std::vector<std::string> tableFaults;
+    if (runProgram(program, work, "groups.qs") != 0)
+        tableFaults.push_back("`groups` failed: " + readAll(work / "stderr"));
+    const std::vector<std::vector<std::string>> printed = segments(readAll(work / "stdout"));
+    std::string listed;
+    for (const std::string& l : printed.back())
+        listed += l + "\n";
+    const std::vector<Swept> groups = resolve(*window, listed, tableFaults);
+    if (!tableFaults.empty()) {
+        for (const std::string& f : tableFaults)
+            std::cout << "FAULT " << f << "\n";
+        return 1;
+    }
+
     Script script;
     std::vector<Unit> units;
     for (const std::string& l : window->open)
         script.line(l);
-    for (const Group& g : window->groups) {
+    for (const Swept& g : groups) {
         units.push_back({g.name + ": the two reference computations", true});
         script.reference(g, true);
         script.mark();
@@ -193,7 +281,7 @@ int main(int argc, char** argv) {
     std::ofstream(work / "sweep.qs", std::ios::binary) << script.text();
 
     const auto started = std::chrono::steady_clock::now();
-    const int status = runProgram(program, work);
+    const int status = runProgram(program, work, "sweep.qs");
     const auto seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 

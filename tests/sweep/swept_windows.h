@@ -1,24 +1,34 @@
 #pragma once
-// The calculator windows the junk sweep drives, as data: how each is opened, the files its
-// folder needs, and its calculation groups: the lines that make a group's fields usable,
-// each input field with two sets of valid texts (A and B) that give different results, the
-// 计算 button and the result fields.
+// The calculator windows the junk sweep drives: how each is opened, the files its folder
+// needs, and for each calculation group (by the name script mode's `groups` prints) the
+// lines that make its fields usable and two valid texts, A and B, for each of its inputs in
+// the order `groups` lists them, giving different results. Which fields a group reads, its
+// 计算 and its results come from `groups`, that is from the declarations themselves.
 #include <string>
 #include <vector>
 
 namespace qelvan::sweep {
 
+// Two valid texts of an input field; or an input the sweep leaves as the group's lines set
+// it (option buttons, the path of the section opened).
+struct Texts {
+    std::string a, b;
+    bool untouched = false;
+};
+inline const Texts untouched{{}, {}, true};
+
+// A field of the window that no declaration reads, swept all the same (the formula list).
 struct Field {
     std::string address; // Window.Control
-    std::string a, b;    // valid texts of the two reference computations
+    std::string a, b;
 };
 
 struct Group {
-    std::string name;
+    std::string name;                // as `groups` prints it
     std::vector<std::string> before; // script lines run before the fields are set
-    std::vector<Field> inputs;
-    std::string compute;
-    std::vector<std::string> results; // printed after each 计算
+    std::vector<Texts> inputs;       // one per input address `groups` lists
+    std::vector<Field> alsoSwept = {};
+    std::vector<std::string> alsoPrinted = {}; // what the group shows besides its results
 };
 
 struct File {
@@ -26,9 +36,10 @@ struct File {
 };
 
 struct SweptWindow {
-    std::string id;                // the help anchor of its catalogue row; CTest: sweep.ID
-    std::vector<std::string> open; // script lines that show the window
-    std::vector<File> files;       // written into the work folder first
+    std::string id;                   // the help anchor of its catalogue row; CTest: sweep.ID
+    std::vector<std::string> open;    // script lines that show its windows
+    std::vector<std::string> windows; // the windows whose groups are swept
+    std::vector<File> files;          // written into the work folder first
     std::vector<Group> groups;
 };
 

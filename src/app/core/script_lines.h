@@ -25,7 +25,8 @@ enum class Verb {
     Windows,
     File,
     Cancel,
-    Grab
+    Grab,
+    Groups
 };
 
 // The verb written as `name`, or nothing for a word that is no verb.
