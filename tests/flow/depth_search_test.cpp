@@ -51,20 +51,26 @@ TEST(DepthSearch, EndsByReachingRunningOutOrFailing) {
         SearchEnd end;
         long steps;     // steps completed
         long lastIndex; // index of the last completed step, −1: none
+        long stopIndex; // index of the step where the counter stands at the end
     } cases[] = {
-        {"reached at the first step", {0, 1000, never}, 0, -1, SearchEnd::Reached, 1, 0},
-        {"reached later", {0, 1000, never}, 7, -1, SearchEnd::Reached, 8, 7},
+        {"reached at the first step", {0, 1000, never}, 0, -1, SearchEnd::Reached, 1, 0, 0},
+        {"reached later", {0, 1000, never}, 7, -1, SearchEnd::Reached, 8, 7, 7},
         // ten additions of 0.0001 give 0.0010000000000000002, just beyond 0.001
-        {"depth limit", {0, 0.001, never}, never, -1, SearchEnd::Exhausted, 10, 9},
-        {"step limit", {0.0001, 1e300, 25}, never, -1, SearchEnd::Exhausted, 25, 24},
-        {"first step fails", {0, 1000, never}, 5, 0, SearchEnd::Failed, 0, -1},
-        {"fourth step fails", {0, 1000, never}, 9, 3, SearchEnd::Failed, 3, 2},
+        {"depth limit", {0, 0.001, never}, never, -1, SearchEnd::Exhausted, 10, 9, 9},
+        {"step limit", {0.0001, 1e300, 25}, never, -1, SearchEnd::Exhausted, 25, 24, 24},
+        // a failing step leaves the counter at itself, past the last step completed
+        {"first step fails", {0, 1000, never}, 5, 0, SearchEnd::Failed, 0, -1, 0},
+        {"fourth step fails", {0, 1000, never}, 9, 3, SearchEnd::Failed, 3, 2, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Searched<Trial> found = run(c.stepping, c.target, c.failAt, nullptr);
         EXPECT_EQ(found.end, c.end);
         EXPECT_EQ(found.steps, c.steps);
+        double counter = c.stepping.first;
+        for (long k = 0; k < c.stopIndex; ++k)
+            counter += depthStep;
+        EXPECT_EQ(found.counter, counter);
         if (c.lastIndex < 0) {
             EXPECT_FALSE(found.last);
         } else {
@@ -121,6 +127,7 @@ class StandIn {
 void expectSame(const Searched<Trial>& bounded, const Searched<Trial>& every) {
     EXPECT_EQ(bounded.end, every.end);
     EXPECT_EQ(bounded.steps, every.steps);
+    EXPECT_EQ(bounded.counter, every.counter);
     ASSERT_EQ(bounded.last.has_value(), every.last.has_value());
     if (every.last) {
         EXPECT_EQ(bounded.last->index, every.last->index);
@@ -169,6 +176,7 @@ TEST(BoundedDepthSearch, EndsLikeTheScanAtTheLimitsAndAtAFailingFirstStep) {
                                                      [](double, double) { return RunBound{}; });
     EXPECT_EQ(found.end, SearchEnd::Failed);
     EXPECT_EQ(found.steps, 0);
+    EXPECT_EQ(found.counter, 0);
     EXPECT_FALSE(found.last);
 }
 

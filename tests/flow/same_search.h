@@ -20,12 +20,13 @@ inline void expectSameBits(std::initializer_list<Both> values) {
             << name << ": " << x << " and " << y;
 }
 
-// The same end and number of steps, and the last steps alike by `expectSameSteps(a, b)`.
+// The same end, number of steps and counter, and the last steps alike by `expectSameSteps(a, b)`.
 template <class Step, class Compare>
 void expectSameSearch(const flow::Searched<Step>& bounded, const flow::Searched<Step>& every,
                       Compare expectSameSteps) {
     EXPECT_EQ(bounded.end, every.end);
     EXPECT_EQ(bounded.steps, every.steps);
+    expectSameBits({{"counter", bounded.counter, every.counter}});
     ASSERT_EQ(bounded.last.has_value(), every.last.has_value());
     if (every.last) expectSameSteps(*bounded.last, *every.last);
 }

@@ -9,21 +9,6 @@ using namespace qelvan::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzBytes in(data, size);
     backwater::etaForBlockedShare(in.number());
-    runSession(backwater::workingValues(),
-               {{backwater::codeMethod,
-                 {{"Q", Kind::Number},
-                  {"A0", Kind::Number},
-                  {"Aq", Kind::Number},
-                  {"θ", Kind::Number},
-                  {"i", Kind::Number},
-                  {"土质选项", Kind::Options, false}}},
-                {backwater::headMethod,
-                 {{"Q", Kind::Number},
-                  {"hs", Kind::Number},
-                  {"B", Kind::Number},
-                  {"Σb", Kind::Number},
-                  {"ε", Kind::Number},
-                  {"i", Kind::Number}}}},
-               in);
+    runSession(backwater::calculator, in);
     return 0;
 }

@@ -24,9 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    std::vector<FuzzedInput> fields;
-    for (const char* name : {"Q", "Wc", "Wt", "Xc", "Xt", "Hc", "Ht", "nc", "nt"})
-        fields.push_back({name, Kind::Text});
-    runSession(split::workingValues(), {{split::splitGroup, fields}}, in);
+    runSession(split::calculator, in);
     return 0;
 }

@@ -25,17 +25,18 @@ bool searchEndsSoon(Section& s, const Reach& reach, double q) {
     });
 }
 
-void boundedSectionFlow(Calculation& c) {
+void boundedSectionFlow(const Method& m, Calculation& c) {
     const auto read =
         section::readSectionFile(std::get<std::string>(c.value(input::surveyFile)), true);
-    if (read.section && c.number(input::givenDischarge) != 0) {
+    if (read.section && &m == &depthOfDischarge) {
         const auto& d = *read.section;
         Section s(d.x, d.y, matchBanks(d.x, d.xt, d.xc));
         const Reach reach{c.single(input::slope), c.number(input::channelRoughness),
                           c.single(input::floodplainRoughness)};
         if (!searchEndsSoon(s, reach, c.number(input::discharge))) return;
     }
-    const Picture p = sectionFlowGroup(c);
+    m.formula(c);
+    const auto& p = std::any_cast<const Picture&>(c.output());
     if (!std::isfinite(p.level) || !std::isfinite(p.bt) || !std::isfinite(p.bc))
         finding("a picture of non-finite widths or level");
 }
@@ -125,16 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         default:
-            runSession(workingValues(),
-                       {{boundedSectionFlow,
-                         {{input::surveyFile, Kind::Given, false, writeSurvey(d, true)},
-                          {input::slope, Kind::Single, false},
-                          {input::channelRoughness, Kind::Number, false},
-                          {input::floodplainRoughness, Kind::Single, false},
-                          {input::givenDischarge, Kind::Check, false},
-                          {input::discharge, Kind::Number, false},
-                          {input::depth, Kind::Number, false}}}},
-                       in);
+            runSession(calculator, in,
+                       {{{input::surveyFile, writeSurvey(d, true)}}, boundedSectionFlow});
         }
     } catch (const CalcFailure&) {
     }

@@ -24,12 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const CalcFailure&) {
     }
-    runSession(levee::workingValues(),
-               {{levee::parallelGroup, {text("Hp"), text("Vcp"), text("V允"), text("n")}},
-                {levee::floodplainBedGroup,
-                 {text("α"), text("m"), text("d"), text("Q"), text("B"), text("H1")}},
-                {levee::withoutFloodplainGroup,
-                 {text("α"), text("m"), text("d"), text("Q"), text("W"), {"Wp", Kind::Single}}}},
-               in);
+    runSession(levee::calculator, in);
     return 0;
 }

@@ -26,22 +26,23 @@ bool searchEndsSoon(const section::SectionData& s, const natural::Flow& f) {
 // A rating table of at most this many levels: each level walks the whole section.
 constexpr long ratingBudget = 2000;
 
-void boundedUniformFlow(Calculation& c) {
+void boundedUniformFlow(const Method& m, Calculation& c) {
     const natural::Flow f{c.number("Q"), c.single("n"), c.number("i")};
     const auto read =
         section::readSectionFile(std::get<std::string>(c.value(natural::sectionFile)), false);
     if (read.section && !searchEndsSoon(*read.section, f)) return;
-    const natural::Drawing d = natural::uniformFlowGroup(c);
-    if (!std::isfinite(d.level)) finding("the plot's level is not finite");
+    m.formula(c);
+    if (!std::isfinite(std::any_cast<const natural::Drawing&>(c.output()).level))
+        finding("the plot's level is not finite");
 }
 
-void boundedRating(Calculation& c) {
+void boundedRating(const Method& m, Calculation& c) {
     const auto read =
         section::readSectionFile(std::get<std::string>(c.value(natural::sectionFile)), false);
     if (read.section && natural::ratingLevels(section::bedLevel(*read.section), c.number("顶高程"),
                                               c.number("步长")) > ratingBudget)
         return;
-    natural::ratingGroup(c);
+    m.formula(c);
 }
 
 void checkStep(const natural::Step& s) {
@@ -93,23 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 3:
-            runSession(natural::workingValues(),
-                       {{boundedUniformFlow,
-                         {{"Q", Kind::Number},
-                          {"n", Kind::Single},
-                          {"i", Kind::Number},
-                          {natural::sectionFile, Kind::Given, false, writeSurvey(s, false)}}}},
-                       in);
+            runSession(natural::calculator, in,
+                       {{{natural::sectionFile, writeSurvey(s, false)}}, boundedUniformFlow});
             break;
         case 4:
-            runSession(natural::ratingValues(),
-                       {{boundedRating,
-                         {{"n", Kind::Single, false},
-                          {"i", Kind::Number, false},
-                          {"顶高程", Kind::Number, false},
-                          {"步长", Kind::Number, false},
-                          {natural::sectionFile, Kind::Given, false, writeSurvey(s, false)}}}},
-                       in);
+            runSession(natural::ratingCalculator, in,
+                       {{{natural::sectionFile, writeSurvey(s, false)}}, boundedRating});
             break;
         }
     } catch (const CalcFailure&) {

@@ -3,6 +3,7 @@
 // a zone pads to the next 14-column zone counted in GBK bytes, and a report appended to an
 // existing file is its separator block followed by the report alone.
 #include "common/core/report.h"
+#include "common/core/working_values.h"
 #include "common/core/gbk.h"
 #include "support/calc_session.h"
 
@@ -55,7 +56,8 @@ Layout anyLayout(fuzz::FuzzBytes& in) {
             Row row;
             for (unsigned i = in.below(5); i > 0; --i) {
                 Value v = anyValue(in);
-                row.push_back({in.bytes(20), in.below(4) ? Source([v] { return v; }) : Source()});
+                row.push_back(
+                    {in.bytes(20), in.below(4) ? Source([v](const Sources&) { return v; }) : Source()});
             }
             section.rows.push_back(std::move(row));
         }
@@ -63,6 +65,18 @@ Layout anyLayout(fuzz::FuzzBytes& in) {
     }
     return layout;
 }
+
+// A report whose values are all given reads nothing of a window.
+class NoWindow : public Sources {
+  public:
+    const WorkingValues& kept() const override { return none_; }
+    std::string fieldText(std::string_view) const override { return {}; }
+    const std::any& output() const override { return nothing_; }
+
+  private:
+    WorkingValues none_{};
+    std::any nothing_;
+};
 
 } // namespace
 
@@ -94,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A composed report, with and without its separator block.
     const Layout layout = anyLayout(in);
-    const Report r = compose(layout, in.below(2) ? threeLineSeparator() : twoLineSeparator());
+    const Report r =
+        compose(layout, NoWindow(), in.below(2) ? threeLineSeparator() : twoLineSeparator());
     std::size_t lines = layout.title.empty() ? 0 : 1;
     for (const Section& section : layout.sections)
         lines += 1 + 2 * section.rows.size();

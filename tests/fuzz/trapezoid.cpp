@@ -20,11 +20,11 @@ bool reachesAt(const trapezoid::Channel& c, double h) {
     return checked(qm - c.q) >= 0;
 }
 
-void boundedNormalDepth(Calculation& c) {
+void boundedNormalDepth(const Method& m, Calculation& c) {
     const trapezoid::Channel channel{c.number("Q"), c.number("n"), c.number("i"),
                                      c.number("b"), c.number("m"), c.single("B")};
     if (!endsWithinBudget(0, [&](double h) { return reachesAt(channel, h); })) return;
-    trapezoid::normalDepthGroup(c);
+    m.formula(c);
 }
 
 // The bounded search against the scan of every step, where the search ends soon.
@@ -65,14 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    runSession(trapezoid::workingValues(),
-               {{boundedNormalDepth,
-                 {{"Q", Kind::Number},
-                  {"n", Kind::Number},
-                  {"i", Kind::Number},
-                  {"b", Kind::Number, false},
-                  {"m", Kind::Number, false},
-                  {"B", Kind::Single, false}}}},
-               in);
+    runSession(trapezoid::calculator, in, {.formula = boundedNormalDepth});
     return 0;
 }

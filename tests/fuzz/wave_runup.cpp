@@ -24,15 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     attempt([&] { wave_runup::startLength(in.number()); });
     attempt([&] { wave_runup::waveLength(in.number(), in.number()); });
     attempt([&] { wind_wave::meanHeight(in.number(), in.number(), in.number()); });
-    runSession(wave_runup::workingValues(),
-               {{wave_runup::runupGroup,
-                 {{"β", Kind::Number, false},
-                  {"V", Kind::Number, false},
-                  {"d", Kind::Number, false},
-                  {"F", Kind::Number, false},
-                  {"m", Kind::Number, false},
-                  {"K△", Kind::Number, false},
-                  {"越浪", Kind::Check, false}}}},
-               in);
+    runSession(wave_runup::calculator, in);
     return 0;
 }

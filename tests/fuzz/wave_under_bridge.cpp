@@ -22,10 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expectShownNumber("height", *text);
     } catch (const CalcFailure&) {
     }
-    runSession(
-        WorkingValues{},
-        {{wave_under_bridge::heightsGroup,
-          {{"V", Kind::Number, false}, {"d", Kind::Number, false}, {"F", Kind::Number, false}}}},
-        in);
+    runSession(wave_under_bridge::calculator, in);
     return 0;
 }

@@ -1,4 +1,5 @@
-// Weir, sluice and culvert discharge by the five formulas on raw doubles.
+// Weir, sluice and culvert discharge by the five formulas on raw doubles, and a session of
+// the window's five formulas on texts as typed.
 #include "structures/core/weir.h"
 #include "common/core/failure.h"
 #include "support/calc_session.h"
@@ -19,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::isfinite(d.q) || !std::isfinite(d.mu)) finding("a non-finite discharge");
     } catch (const CalcFailure&) {
     }
+    runSession(weir::calculator(), in);
     return 0;
 }

@@ -22,7 +22,7 @@ struct FieldReading {
     Value value;
     // When the leading-number rule read only part of the text ("1,000" as 1): the number
     // read, as the window tells the engineer.
-    std::optional<std::string> partly;
+    std::optional<std::string> partly = {};
 };
 
 // Reads a field's text (UTF-8) by `rule`; a choice's text is the chosen option's number.

@@ -31,16 +31,4 @@ void bridgeScourFormulas(FuzzBytes& in) {
     }
 }
 
-std::vector<FuzzedInput> channelInputs() {
-    return {text("Qc"), text("Hmc"), text("Hc"), text("Bc")};
-}
-
-std::vector<FuzzedInput> floodplainInputs() {
-    return {text("Qt"), text("Hmt"), text("Ht"), text("Bt")};
-}
-
-std::vector<FuzzedInput> pierInputs() {
-    return {text("Hp"), text("B1"), text("Kξ")};
-}
-
 } // namespace qelvan::fuzz

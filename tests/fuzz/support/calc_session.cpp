@@ -19,20 +19,19 @@ const char* const junk[] = {
     "1E+",      "9e307",  "2.2e-308",
 };
 
-Value inputValue(const FuzzedInput& field, FuzzBytes& in) {
-    switch (field.kind) {
-    case Kind::Number:
+// An input as its reading rule hands it to the formula.
+Value inputValue(const Input& input, FuzzBytes& in) {
+    switch (input.reading) {
+    case Reading::Leading:
+    case Reading::Whole:
         return in.number();
-    case Kind::Single:
+    case Reading::LeadingSingle:
+    case Reading::WholeSingle:
         return in.single();
-    case Kind::Text:
+    case Reading::Captured:
         return fieldText(in);
-    case Kind::Check:
-        return double(in.below(2));
-    case Kind::Options:
-        return double(in.below(4));
-    case Kind::Given:
-        return field.given;
+    case Reading::Choice:
+        return double(in.below(static_cast<unsigned>(input.options.size() + 1)));
     }
     return {};
 }
@@ -64,14 +63,23 @@ std::string fieldText(FuzzBytes& in) {
     return junk[how % std::size(junk)];
 }
 
-void runSession(WorkingValues values, const std::vector<FuzzedGroup>& groups, FuzzBytes& in) {
+void runSession(const Calculator& calculator, FuzzBytes& in, const SessionOptions& options) {
+    WorkingValues values = calculator.workingValues();
+    const auto& methods = calculator.methods;
     for (int run = 0; run < 4 && !in.empty(); ++run) {
-        const FuzzedGroup& g = groups[in.below(static_cast<unsigned>(groups.size()))];
+        const Method& m = *methods[in.below(static_cast<unsigned>(methods.size()))];
         Calculation c(values, expectShownNumber);
         try {
-            for (const FuzzedInput& field : g.inputs)
-                c.input(field.name, inputValue(field, in), field.kept);
-            g.formula(c);
+            for (const Input& input : m.inputs) {
+                const auto given = options.given.find(input.name());
+                c.input(input.name(),
+                        given != options.given.end() ? given->second : inputValue(input, in),
+                        input.keeping == Keeping::Kept);
+            }
+            if (options.formula)
+                options.formula(m, c);
+            else
+                m.formula(c);
         } catch (const CalcFailure&) {
         } catch (const InputRejected&) {
         }

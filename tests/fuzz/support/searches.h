@@ -23,18 +23,20 @@ section::SectionData smallSection(FuzzBytes& in);
 // discharge; a step that throws CalcFailure ends it too.
 bool endsWithinBudget(double first, const std::function<bool(double h)>& ends);
 
+// Bitwise equality of doubles (NaN equal to itself, 0 and −0 apart).
+bool sameBits(double a, double b);
+
 // Whether a bounded search ended as the scan of every step did: the same end, the same
-// number of steps and, by `same`, the same last step bit for bit.
+// number of steps, the same counter and, by `same`, the same last step bit for bit.
 template <class Step, class Same>
 bool sameSearch(const flow::Searched<Step>& bounded, const flow::Searched<Step>& scan,
                 Same&& same) {
     if (bounded.end != scan.end || bounded.steps != scan.steps) return false;
+    if (!sameBits(bounded.counter, scan.counter)) return false;
     if (bounded.last.has_value() != scan.last.has_value()) return false;
     return !scan.last || same(*bounded.last, *scan.last);
 }
 
-// Bitwise equality of doubles (NaN equal to itself, 0 and −0 apart).
-bool sameBits(double a, double b);
 
 // Writes the section as a survey file (count, then "X,Y" lines, then "Xt,Xc" when asked)
 // to a scratch file of this process and returns its path.
