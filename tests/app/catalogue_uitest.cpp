@@ -1,5 +1,7 @@
 #include "../common/quiet_interaction.h"
 #include "app/catalogue.h"
+#include "app/core/calculators.h"
+#include "common/bindings.h"
 #include "app/manual_window.h"
 #include "common/core/window_names.h"
 #include "common/windows.h"
@@ -11,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -49,6 +52,26 @@ TEST_F(Catalogue, EveryRowsWindowIsMadeUnderItsObjectNameOnce) {
         };
         EXPECT_EQ(std::ranges::count_if(windows.created(), sameName), 1) << row.name;
     }
+}
+
+// Every declared calculator is bound in the window its name names, every method of it once:
+// each binding was checked against its declaration when the window was made.
+TEST_F(Catalogue, EveryCalculatorsMethodsAreBoundInItsWindow) {
+    std::map<std::string, std::vector<const Method*>> bound;
+    for (const CatalogueRow& row : catalogueRows()) {
+        QWidget* w = windows.show(row.name);
+        for (const Bindings* b : w->findChildren<const Bindings*>()) {
+            EXPECT_EQ(b->calculator().name, std::string_view(row.name));
+            for (const Bindings::Bound* one : b->bound())
+                bound[row.name].push_back(one->method);
+        }
+        w->hide();
+    }
+    for (const Calculator* c : calculators()) {
+        SCOPED_TRACE(c->name);
+        EXPECT_EQ(bound[std::string(c->name)], c->methods);
+    }
+    EXPECT_EQ(bound.size(), calculators().size());
 }
 
 TEST_F(Catalogue, EveryRowsMenuButtonOpensItsWindowAndNoOther) {

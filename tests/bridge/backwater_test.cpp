@@ -1,6 +1,6 @@
 #include "bridge/core/backwater.h"
 
-#include "common/core/calculation.h"
+#include "common/core/session.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
 
@@ -22,28 +22,23 @@ struct HeadInputs {
     double q, hs, b, sumB, epsilon, i;
 };
 
-// Runs the transport-code method on the window's working values as its group does: the
-// inputs kept first, the soil option for this run only.
-void runCode(const CodeInputs& in, WorkingValues& v) {
-    Calculation c(v, nullptr);
-    c.input("Q", in.q, true);
-    c.input("A0", in.a0, true);
-    c.input("Aq", in.aq, true);
-    c.input("θ", in.theta, true);
-    c.input("i", in.i, true);
-    c.input("土质选项", double(in.soil), false);
-    codeMethod(c);
+// Presses 计算 of the transport-code page with these numbers typed in its fields and the
+// soil chosen; returns whether it ran to its end.
+bool runCode(const CodeInputs& in, Session& s) {
+    const Method& m = transportCode;
+    for (const auto& [name, x] : {std::pair{"Q", in.q}, {"A0", in.a0}, {"Aq", in.aq},
+                                   {"θ", in.theta}, {"i", in.i}})
+        s.type(m, name, formatDouble(x));
+    s.type(m, "土质选项", std::to_string(int(in.soil)));
+    return s.compute(m).done();
 }
 
-void runHead(const HeadInputs& in, WorkingValues& v) {
-    Calculation c(v, nullptr);
-    c.input("Q", in.q, true);
-    c.input("hs", in.hs, true);
-    c.input("B", in.b, true);
-    c.input("Σb", in.sumB, true);
-    c.input("ε", in.epsilon, true);
-    c.input("i", in.i, true);
-    headMethod(c);
+bool runHead(const HeadInputs& in, Session& s) {
+    const Method& m = velocityHead;
+    for (const auto& [name, x] : {std::pair{"Q", in.q}, {"hs", in.hs}, {"B", in.b},
+                                   {"Σb", in.sumB}, {"ε", in.epsilon}, {"i", in.i}})
+        s.type(m, name, formatDouble(x));
+    return s.compute(m).done();
 }
 
 double number(const WorkingValues& v, const char* name) {
@@ -70,8 +65,9 @@ class CodeMethod : public testing::TestWithParam<CodeCase> {};
 
 TEST_P(CodeMethod, GivesCoefficientHeightAndLength) {
     const CodeCase& c = GetParam();
-    WorkingValues v = workingValues();
-    runCode(c.in, v);
+    Session s{calculator};
+    WorkingValues& v = s.values();
+    runCode(c.in, s);
     EXPECT_EQ(formatFixed(number(v, "VM"), 2), c.vm);
     EXPECT_EQ(formatFixed(std::get<float>(v["η"]), 2), c.eta);
     EXPECT_EQ(text(v, "Z"), c.height);
@@ -177,8 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
 
 TEST(CodeMethodValues, WorkedExampleProcessValues) {
-    WorkingValues v = workingValues();
-    runCode({525, 105, 96, 14, 0.0006, Soil::Dense}, v);
+    Session s{calculator};
+    WorkingValues& v = s.values();
+    runCode({525, 105, 96, 14, 0.0006, Soil::Dense}, s);
     EXPECT_EQ(formatDouble(number(v, "V0")), "5");
     EXPECT_EQ(formatFixed(number(v, "P"), 6), "1.127234");
     EXPECT_EQ(std::get<float>(v["η"]), 0.05f);
@@ -186,9 +183,10 @@ TEST(CodeMethodValues, WorkedExampleProcessValues) {
 }
 
 TEST(CodeMethodValues, NoSoilFailsAfterTheVelocityAndScourCoefficient) {
-    WorkingValues v = workingValues();
-    runCode({525, 105, 96, 14, 0.0006, Soil::Medium}, v);
-    EXPECT_THROW(runCode({1050, 210, 96, 14, 0.0006, Soil::None}, v), CalcFailure);
+    Session s{calculator};
+    WorkingValues& v = s.values();
+    runCode({525, 105, 96, 14, 0.0006, Soil::Medium}, s);
+    EXPECT_FALSE(runCode({1050, 210, 96, 14, 0.0006, Soil::None}, s));
     // V0 = 1050/210 and P = 210/96/cos 14° are the new run's; VM and all after it the old
     EXPECT_EQ(formatDouble(number(v, "V0")), "5");
     EXPECT_EQ(formatFixed(number(v, "P"), 6), "2.254467");
@@ -209,13 +207,14 @@ class CodeMethodFailure : public testing::TestWithParam<CodeFailure> {};
 
 TEST_P(CodeMethodFailure, KeepsWhatWasRecordedBeforeTheFailingStep) {
     const CodeFailure& c = GetParam();
-    WorkingValues v = workingValues();
+    Session s{calculator};
+    WorkingValues& v = s.values();
     v.set("L", 123.0f);
     v.set("V0", -1.0);
     v.set("P", -1.0);
     v.set("VM", -1.0);
     v.set("Z", std::string("9.999"));
-    EXPECT_THROW(runCode(c.in, v), CalcFailure);
+    EXPECT_FALSE(runCode(c.in, s));
     EXPECT_EQ(number(v, "V0") != -1, c.v0);
     EXPECT_EQ(number(v, "P") != -1, c.p);
     EXPECT_EQ(number(v, "VM") != -1, c.vm);
@@ -268,8 +267,9 @@ class HeadMethod : public testing::TestWithParam<HeadCase> {};
 
 TEST_P(HeadMethod, GivesHeightAndLength) {
     const HeadCase& c = GetParam();
-    WorkingValues v = workingValues();
-    runHead(c.in, v);
+    Session s{calculator};
+    WorkingValues& v = s.values();
+    runHead(c.in, s);
     EXPECT_DOUBLE_EQ(number(v, "Δhn"), c.height);
     EXPECT_EQ(formatFixed(number(v, "Δhn"), 3), c.shownHeight);
     EXPECT_EQ(std::get<float>(v["L"]), c.length);
@@ -305,8 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HeadCase>& info) { return std::string(info.param.name); });
 
 TEST(HeadMethodValues, WorkedExampleContractedVelocity) {
-    WorkingValues v = workingValues();
-    runHead({500, 4, 50, 40, 0.9, 0.0005}, v);
+    Session s{calculator};
+    WorkingValues& v = s.values();
+    runHead({500, 4, 50, 40, 0.9, 0.0005}, s);
     EXPECT_EQ(formatFixed(number(v, "Vs′"), 4), "3.4722");
 }
 
@@ -320,12 +321,13 @@ class HeadMethodFailure : public testing::TestWithParam<HeadFailure> {};
 
 TEST_P(HeadMethodFailure, KeepsWhatWasRecordedBeforeTheFailingStep) {
     const HeadFailure& c = GetParam();
-    WorkingValues v = workingValues();
+    Session s{calculator};
+    WorkingValues& v = s.values();
     v.set("L", 123.0f);
     v.set("Vs′", -1.0);
     v.set("Δhn", -1.0);
     v.set("V1", -1.0f);
-    EXPECT_THROW(runHead(c.in, v), CalcFailure);
+    EXPECT_FALSE(runHead(c.in, s));
     EXPECT_EQ(number(v, "Vs′") != -1, c.vs);
     EXPECT_EQ(number(v, "V1") != -1, c.v1);
     EXPECT_EQ(number(v, "Δhn") != -1, c.height);

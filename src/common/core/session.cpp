@@ -97,19 +97,28 @@ bool Session::derived(const Method& method, std::string_view result) const {
     return fieldsOf(method).derived.count(result) > 0;
 }
 
-report::Report Session::report(const Method& method) const {
-    class Sources : public report::Sources {
-      public:
-        Sources(const Session& s, const Method& m) : s_(s), m_(m) {}
-        const WorkingValues& kept() const override { return s_.values_; }
-        std::string fieldText(std::string_view name) const override { return s_.field(m_, name); }
-        const std::any& output() const override { return s_.fieldsOf(m_).output; }
+namespace {
 
-      private:
-        const Session& s_;
-        const Method& m_;
-    } sources(*this, method);
-    return method.compose(sources, calculator_.reports.separatorBlock);
+class SessionSources : public report::Sources {
+  public:
+    SessionSources(const Session& s, const Method& m) : s_(s), m_(m) {}
+    const WorkingValues& kept() const override { return s_.values(); }
+    std::string fieldText(std::string_view name) const override { return s_.field(m_, name); }
+    const std::any& output() const override { return s_.output(m_); }
+
+  private:
+    const Session& s_;
+    const Method& m_;
+};
+
+} // namespace
+
+std::unique_ptr<report::Sources> Session::sources(const Method& method) const {
+    return std::make_unique<SessionSources>(*this, method);
+}
+
+report::Report Session::report(const Method& method) const {
+    return method.compose(*sources(method), calculator_.reports.separatorBlock);
 }
 
 std::string Session::reportBytes(const Method& method, bool withSeparator) const {

@@ -11,6 +11,7 @@
 
 #include <any>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ class Session {
     // What the method's last computation that ran to its end handed over besides texts.
     const std::any& output(const Method& method) const { return fieldsOf(method).output; }
 
+    // What the method's report reads now: the working values, the fields, its output.
+    std::unique_ptr<report::Sources> sources(const Method& method) const;
     // The method's report as 输出结果 would write it now.
     report::Report report(const Method& method) const;
     // Its bytes, with the separator block first when `withSeparator`.
