@@ -40,7 +40,7 @@ WeirWindow::WeirWindow(Windows& windows)
     form_->Combo1->setEditText(form_->Combo1->itemText(0));
     // A typed formula name that matches no item computes nothing: the result box would go
     // on showing the previous formula's discharge as if it answered this 计算.
-    (new Bindings(*this, weir::calculator()))
+    (new Bindings(*this, weir::calculator))
         ->addChoice(std::move(formulas), [this] { return currentFormula(); });
 
     for (const char* panel :
@@ -55,7 +55,7 @@ WeirWindow::WeirWindow(Windows& windows)
 }
 
 const Method* WeirWindow::currentFormula() const {
-    return weir::calculator().method(form_->Combo1->currentText().toStdString());
+    return weir::calculator.method(form_->Combo1->currentText().toStdString());
 }
 
 void WeirWindow::chooseFormula() {

@@ -20,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::isfinite(d.q) || !std::isfinite(d.mu)) finding("a non-finite discharge");
     } catch (const CalcFailure&) {
     }
-    runSession(weir::calculator(), in);
+    runSession(weir::calculator, in);
     return 0;
 }

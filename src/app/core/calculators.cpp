@@ -15,11 +15,22 @@
 
 namespace qelvan {
 
+namespace {
+
+// The CALCULATOR column of the window catalogue.
+const Calculator* const rows[] = {
+#define CATALOGUE_ROW(kind, name, Class, menu, button, anchor, calculator) calculator,
+#include "app/catalogue_rows.inc"
+#undef CATALOGUE_ROW
+};
+
+} // namespace
+
 std::vector<const Calculator*> calculators() {
-    return {&backwater::calculator,   &weir::calculator(),         &trapezoid::calculator,
-            &natural::calculator,     &natural::ratingCalculator,  &floodplain::calculator,
-            &split::calculator,       &railway::calculator,        &highway::calculator,
-            &levee::calculator,       &wave_under_bridge::calculator, &wave_runup::calculator};
+    std::vector<const Calculator*> all;
+    for (const Calculator* c : rows)
+        if (c) all.push_back(c);
+    return all;
 }
 
 } // namespace qelvan

@@ -38,6 +38,6 @@ Discharge compute(Formula f, const Inputs& in);
 // them), with their inputs in the order of the window's field rows; each shows its result
 // box 结果 and keeps nothing. And the calculator they make.
 const std::vector<Method>& methods();
-const Calculator& calculator();
+extern const Calculator calculator;
 
 } // namespace qelvan::weir

@@ -126,15 +126,17 @@ const std::vector<Method>& methods() {
     return all;
 }
 
-const Calculator& calculator() {
-    static const Calculator c{names::weir, none, [] {
-                                  std::vector<const Method*> all;
-                                  for (const Method& m : methods())
-                                      all.push_back(&m);
-                                  return all;
-                              }(),
-                              {textReportFilter}};
-    return c;
+namespace {
+
+std::vector<const Method*> formulaMethods() {
+    std::vector<const Method*> all;
+    for (const Method& m : methods())
+        all.push_back(&m);
+    return all;
 }
+
+} // namespace
+
+const Calculator calculator{names::weir, none, formulaMethods(), {textReportFilter}};
 
 } // namespace qelvan::weir
