@@ -42,7 +42,7 @@ template <class W> QWidget* make(Windows& windows) {
 }
 
 constexpr CatalogueRow allRows[] = {
-#define CATALOGUE_ROW(kind, name, Class, menu, button, anchor, calculator)                                     \
+#define CATALOGUE_ROW(kind, name, Class, menu, button, anchor, calculator)                         \
     {WindowKind::kind, names::name, &make<Class>, menus::menu, button, anchor},
 #include "app/catalogue_rows.inc"
 #undef CATALOGUE_ROW

@@ -5,8 +5,8 @@
 #include "app/script_interaction.h"
 #include "app/script_runner.h"
 #include "app/translations.h"
-#include "common/interaction.h"
 #include "common/core/window_names.h"
+#include "common/interaction.h"
 #include "common/windows.h"
 
 #include <QApplication>

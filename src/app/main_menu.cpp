@@ -1,8 +1,8 @@
 #include "app/main_menu.h"
 
 #include "app/manual_window.h"
-#include "common/interaction.h"
 #include "common/core/window_names.h"
+#include "common/interaction.h"
 #include "common/windows.h"
 #include "ui_main_menu.h"
 

@@ -12,21 +12,20 @@ namespace qelvan {
 WaveRunupWindow::WaveRunupWindow(Windows& windows)
     : FormWindow(windows, Closing::EndsProgram, Placement::Centred, Ground::Grey) {
     (new Bindings(*this, wave_runup::calculator))
-        ->add(wave_runup::runup,
-              {form_->Command1,
-               {{"β", form_->Text7},
-                {"V", form_->Text4},
-                {"d", form_->Text5},
-                {"F", form_->Text6},
-                {"m", form_->Text8},
-                {"K△", form_->Text9},
-                {"越浪", {form_->Check1}},
-                {"明细", form_->Text10},
-                {"L", form_->Text1},
-                {"e", form_->Text2},
-                {"Rp", form_->Text3}},
-               form_->Command4,
-               new HintLine(form_->Label3__3, HintLine::On::MouseMove, this)});
+        ->add(wave_runup::runup, {form_->Command1,
+                                  {{"β", form_->Text7},
+                                   {"V", form_->Text4},
+                                   {"d", form_->Text5},
+                                   {"F", form_->Text6},
+                                   {"m", form_->Text8},
+                                   {"K△", form_->Text9},
+                                   {"越浪", {form_->Check1}},
+                                   {"明细", form_->Text10},
+                                   {"L", form_->Text1},
+                                   {"e", form_->Text2},
+                                   {"Rp", form_->Text3}},
+                                  form_->Command4,
+                                  new HintLine(form_->Label3__3, HintLine::On::MouseMove, this)});
 
     connect(form_->Command5, &QPushButton::clicked, this,
             [this] { showReferenceTable(this->windows(), ReferenceTable::SlopeRoughness); });

@@ -96,7 +96,8 @@ void Bindings::check(const Method& m, const Binding& b) const {
                                what);
     };
     if (!b.compute) fail("no 计算 button");
-    if (m.hasReport() != (b.report != nullptr)) fail("a report button without a report, or the reverse");
+    if (m.hasReport() != (b.report != nullptr))
+        fail("a report button without a report, or the reverse");
     for (const Field& f : b.fields) {
         if (!declaresField(m, f.name)) fail("a field of no declared name " + std::string(f.name));
         if (f.widgets.empty() || !f.widgets.front()) fail("no widget for " + std::string(f.name));
@@ -142,15 +143,16 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
         }
         // The fields start from the declared texts.
         for (const Input& in : b.method->inputs)
-            if (auto* line = qobject_cast<QLineEdit*>(fieldOf(b.binding, in.name())->widgets.front()))
+            if (auto* line =
+                    qobject_cast<QLineEdit*>(fieldOf(b.binding, in.name())->widgets.front()))
                 line->setText(qsv(in.initial));
         if (b.binding.hints)
             for (const Field& f : b.binding.fields) {
                 const Input* in = b.method->input(f.name);
                 const Result* r = b.method->result(f.name);
-                const std::string_view hint =
-                    in && !in->quantity.hint.empty() ? in->quantity.hint
-                                                     : (r ? r->quantity.hint : std::string_view());
+                const std::string_view hint = in && !in->quantity.hint.empty()
+                                                  ? in->quantity.hint
+                                                  : (r ? r->quantity.hint : std::string_view());
                 if (!hint.empty())
                     for (QWidget* w : f.widgets)
                         b.binding.hints->add(w, qsv(hint));
@@ -193,16 +195,20 @@ void Bindings::compute(Group& g) {
     class Widgets : public Screen {
       public:
         explicit Widgets(const Bound& b) : b_(b) {}
-        std::string text(const Input& in) override { return textOf(*fieldOf(b_.binding, in.name())); }
+        std::string text(const Input& in) override {
+            return textOf(*fieldOf(b_.binding, in.name()));
+        }
         void readInPart(const Input& in, const std::string& read) override {
-            if (auto* line = qobject_cast<QLineEdit*>(fieldOf(b_.binding, in.name())->widgets.front()))
+            if (auto* line =
+                    qobject_cast<QLineEdit*>(fieldOf(b_.binding, in.name())->widgets.front()))
                 markPartialRead(line, qs(read));
         }
         void show(const Result& r, const std::string& text) override {
             const Field& f = *fieldOf(b_.binding, r.name());
             setText(f, qs(text));
             if (r.derivedFrom.empty() || !b_.method->input(r.name())) return;
-            if (auto* line = qobject_cast<QLineEdit*>(f.widgets.front())) markDerived(line, derivedNote(r));
+            if (auto* line = qobject_cast<QLineEdit*>(f.widgets.front()))
+                markDerived(line, derivedNote(r));
         }
 
       private:
@@ -242,9 +248,8 @@ void Bindings::writeReport(Group& g) {
         const WorkingValues& values_;
         const std::any& output_;
     } sources(*b, values_, g.outputs[b->method]);
-    reportFile_.write([&] {
-        return b->method->compose(sources, calculator_.reports.separatorBlock);
-    });
+    reportFile_.write(
+        [&] { return b->method->compose(sources, calculator_.reports.separatorBlock); });
 }
 
 } // namespace qelvan

@@ -2,9 +2,9 @@
 
 #include "common/bindings.h"
 #include "common/core/number_format.h"
+#include "common/core/window_names.h"
 #include "common/field.h"
 #include "common/interaction.h"
-#include "common/core/window_names.h"
 #include "flow/core/floodplain_calculation.h"
 #include "ui_floodplain_section_window.h"
 
@@ -62,24 +62,24 @@ FloodplainSectionWindow::FloodplainSectionWindow(Windows& windows)
 
     namespace fp = floodplain;
     const auto mode = [this](const char* given, QLineEdit* field) {
-        return Binding{form_->Command5,
-                       {{fp::input::surveyFile, form_->Text1},
-                        {fp::input::slope, form_->Text10},
-                        {fp::input::channelRoughness, form_->Text9},
-                        {fp::input::floodplainRoughness, form_->Text3},
-                        {given, field},
-                        {fp::resultBox, form_->Text2}},
-                       form_->Command7,
-                       nullptr,
-                       [this](const std::any& picture) {
-                           plot(std::any_cast<const fp::Picture&>(picture));
-                       }};
+        return Binding{
+            form_->Command5,
+            {{fp::input::surveyFile, form_->Text1},
+             {fp::input::slope, form_->Text10},
+             {fp::input::channelRoughness, form_->Text9},
+             {fp::input::floodplainRoughness, form_->Text3},
+             {given, field},
+             {fp::resultBox, form_->Text2}},
+            form_->Command7,
+            nullptr,
+            [this](const std::any& picture) { plot(std::any_cast<const fp::Picture&>(picture)); }};
     };
     // 计算 and 输出结果 act in the mode chosen when they are pressed.
     (new Bindings(*this, fp::calculator))
-        ->addChoice({{&fp::dischargeAtDepth, mode(fp::input::depth, form_->Text4)},
-                     {&fp::depthOfDischarge, mode(fp::input::discharge, form_->Text8)}},
-                    [this] { return byDischarge_ ? &fp::depthOfDischarge : &fp::dischargeAtDepth; });
+        ->addChoice(
+            {{&fp::dischargeAtDepth, mode(fp::input::depth, form_->Text4)},
+             {&fp::depthOfDischarge, mode(fp::input::discharge, form_->Text8)}},
+            [this] { return byDischarge_ ? &fp::depthOfDischarge : &fp::dischargeAtDepth; });
 
     connect(form_->Command4, &QPushButton::clicked, this, &FloodplainSectionWindow::openData);
     backOn(form_->Command2, names::mainMenu);

@@ -1,8 +1,8 @@
 #include "flow/natural_section_window.h"
 
 #include "common/bindings.h"
-#include "common/interaction.h"
 #include "common/core/window_names.h"
+#include "common/interaction.h"
 #include "common/windows.h"
 #include "flow/core/natural_section.h"
 #include "flow/rating_window.h"
@@ -48,19 +48,19 @@ NaturalSectionWindow::NaturalSectionWindow(Windows& windows)
 
     // The plot belongs to the results: drawn only when the computation succeeded.
     (new Bindings(*this, natural::calculator))
-        ->add(natural::uniformFlow,
-              {form_->Command5,
-               {{"Q", form_->Text8},
-                {"n", form_->Text9},
-                {"i", form_->Text10},
-                {natural::sectionFile, form_->Text1},
-                {"结果", form_->Text2}},
-               form_->Command7,
-               nullptr,
-               [this](const std::any& output) {
-                   const auto& d = std::any_cast<const natural::Drawing&>(output);
-                   form_->Picture1->draw(d.section.x, d.section.y, d.level);
-               }});
+        ->add(natural::uniformFlow, {form_->Command5,
+                                     {{"Q", form_->Text8},
+                                      {"n", form_->Text9},
+                                      {"i", form_->Text10},
+                                      {natural::sectionFile, form_->Text1},
+                                      {"结果", form_->Text2}},
+                                     form_->Command7,
+                                     nullptr,
+                                     [this](const std::any& output) {
+                                         const auto& d =
+                                             std::any_cast<const natural::Drawing&>(output);
+                                         form_->Picture1->draw(d.section.x, d.section.y, d.level);
+                                     }});
 
     offerFigureSave(*this, form_->SavePicture, form_->Picture1);
     connect(form_->Command4, &QPushButton::clicked, this, &NaturalSectionWindow::openData);

@@ -20,8 +20,7 @@ std::vector<Box> generalScourResults(const char* v, const char* hp, const char* 
 
 Rows localScourBoxes(const char* hp, const char* b1, const char* kXi, const char* tableButton,
                      const char* d, const char* v) {
-    return scour::localScourBoxes(hp, b1, kXi, tableButton, ReferenceTable::HighwayPierShape, d,
-                                  v);
+    return scour::localScourBoxes(hp, b1, kXi, tableButton, ReferenceTable::HighwayPierShape, d, v);
 }
 
 // The seven frames, left to right: which frame, where and in which colours (captions and

@@ -1,10 +1,10 @@
 #include "scour/scour_window.h"
 
 #include "common/bindings.h"
+#include "common/core/window_names.h"
 #include "common/field.h"
 #include "common/graphical_button.h"
 #include "common/hint_line.h"
-#include "common/core/window_names.h"
 #include "common/windows.h"
 
 #include <QFontMetrics>
@@ -73,8 +73,7 @@ QString qsv(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-QLabel* label(QWidget* parent, const std::string& name, const QString& text,
-              const Twips& where) {
+QLabel* label(QWidget* parent, const std::string& name, const QString& text, const Twips& where) {
     auto* l = new QLabel(text, parent);
     place(l, name, where);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

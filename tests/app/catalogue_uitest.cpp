@@ -1,8 +1,8 @@
 #include "../common/quiet_interaction.h"
 #include "app/catalogue.h"
 #include "app/core/calculators.h"
-#include "common/bindings.h"
 #include "app/manual_window.h"
+#include "common/bindings.h"
 #include "common/core/window_names.h"
 #include "common/windows.h"
 

@@ -7,8 +7,8 @@
 #include "common/core/session.h"
 
 #include <fstream>
-#include <iconv.h>
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <map>
 #include <sstream>
 #include <string>
@@ -18,15 +18,15 @@ namespace {
 
 // The text typed over the worked example to make each method fail, by method.
 const std::map<std::string, std::pair<std::string, std::string>, std::less<>> failing{
-    {"Form2 交通规范公式法", {"土质选项", "0"}},      // no soil chosen: after V0 and P
-    {"Form2 流速水头差法", {"ε", "0"}},               // Vs′ divides by zero
-    {"Form4 梯形断面均匀流", {"m", ""}},              // with B = 3 below b: the bank height
-    {"jyl 天然断面均匀流", {"i", "-0.001"}},          // a negative slope
-    {"swll 水位流量关系", {"步长", "0"}},             // no step
-    {"Tcjyl 已知水深求流量", {"主槽糙率", "0"}},      // C after the areas and perimeters
-    {"Tcjyl 已知流量求水深", {"流量", "1e7"}},        // not reached within 100 m
-    {"Form20 分滩槽流量", {"nt", "0"}},               // after Cc
-    {"Form6 非黏性土河槽部分", {"Hd", "0"}},          // the derived A goes, and A fails
+    {"Form2 交通规范公式法", {"土质选项", "0"}}, // no soil chosen: after V0 and P
+    {"Form2 流速水头差法", {"ε", "0"}},          // Vs′ divides by zero
+    {"Form4 梯形断面均匀流", {"m", ""}},         // with B = 3 below b: the bank height
+    {"jyl 天然断面均匀流", {"i", "-0.001"}},     // a negative slope
+    {"swll 水位流量关系", {"步长", "0"}},        // no step
+    {"Tcjyl 已知水深求流量", {"主槽糙率", "0"}}, // C after the areas and perimeters
+    {"Tcjyl 已知流量求水深", {"流量", "1e7"}},   // not reached within 100 m
+    {"Form20 分滩槽流量", {"nt", "0"}},          // after Cc
+    {"Form6 非黏性土河槽部分", {"Hd", "0"}},     // the derived A goes, and A fails
     {"Form6 非黏性土滩地部分", {"Vh1", "0"}},
     {"Form6 非黏性土局部冲刷（65-1修正式）", {"v", ""}},
     {"Form6 黏性土河槽部分", {"Il", "0"}},
@@ -40,7 +40,7 @@ const std::map<std::string, std::pair<std::string, std::string>, std::less<>> fa
     {"Form12 黏性土河滩部分", {"Bt", "0"}},
     {"Form12 黏性土局部冲刷", {"B1", "0"}},
     {"Form19 水流平行于岸坡", {"V允", "0"}},
-    {"Form19 水流斜冲岸坡，滩地河床", {"α", "100"}},  // above 90°
+    {"Form19 水流斜冲岸坡，滩地河床", {"α", "100"}},   // above 90°
     {"Form19 水流斜冲岸坡，无滩地河床", {"W", "100"}}, // W − Wp = 0
     {"Form3 桥下浪高", {"d", "0"}},
     {"浪高 波浪爬高", {"m", "-1"}}, // the formula's own message

@@ -1,8 +1,8 @@
 #include "bridge/core/backwater.h"
 
-#include "common/core/session.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
+#include "common/core/session.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ struct HeadInputs {
 // soil chosen; returns whether it ran to its end.
 bool runCode(const CodeInputs& in, Session& s) {
     const Method& m = transportCode;
-    for (const auto& [name, x] : {std::pair{"Q", in.q}, {"A0", in.a0}, {"Aq", in.aq},
-                                   {"θ", in.theta}, {"i", in.i}})
+    for (const auto& [name, x] :
+         {std::pair{"Q", in.q}, {"A0", in.a0}, {"Aq", in.aq}, {"θ", in.theta}, {"i", in.i}})
         s.type(m, name, formatDouble(x));
     s.type(m, "土质选项", std::to_string(int(in.soil)));
     return s.compute(m).done();
@@ -35,8 +35,12 @@ bool runCode(const CodeInputs& in, Session& s) {
 
 bool runHead(const HeadInputs& in, Session& s) {
     const Method& m = velocityHead;
-    for (const auto& [name, x] : {std::pair{"Q", in.q}, {"hs", in.hs}, {"B", in.b},
-                                   {"Σb", in.sumB}, {"ε", in.epsilon}, {"i", in.i}})
+    for (const auto& [name, x] : {std::pair{"Q", in.q},
+                                  {"hs", in.hs},
+                                  {"B", in.b},
+                                  {"Σb", in.sumB},
+                                  {"ε", in.epsilon},
+                                  {"i", in.i}})
         s.type(m, name, formatDouble(x));
     return s.compute(m).done();
 }

@@ -191,8 +191,7 @@ namespace {
 TEST(WaveRunupGroup, ASlopeThatIsNotANumberShowsNothing) {
     WorkingValues kept = wave_runup::workingValues();
     std::vector<std::string> shown;
-    Calculation c(kept,
-                  [&](std::string_view name, const Value&) { shown.emplace_back(name); });
+    Calculation c(kept, [&](std::string_view name, const Value&) { shown.emplace_back(name); });
     const double inputs[] = {0, 20, 5, 2000, std::numeric_limits<double>::quiet_NaN(), 1, 0};
     const char* names[] = {"β", "V", "d", "F", "m", "K△", "越浪"};
     for (int k = 0; k < 7; ++k)

@@ -180,7 +180,10 @@ TEST_F(BoundWindow, TheResultHookGetsTheOutputOfAComputationThatRanToItsEnd) {
     QLineEdit* field = window.line();
     int calls = 0;
     (new Bindings(window, calculator))
-        ->add(drawn, {compute, {{"z", field}, {"b", window.line()}}, nullptr, nullptr,
+        ->add(drawn, {compute,
+                      {{"z", field}, {"b", window.line()}},
+                      nullptr,
+                      nullptr,
                       [&](const std::any& out) {
                           EXPECT_EQ(std::any_cast<std::string>(out), "drawing");
                           ++calls;

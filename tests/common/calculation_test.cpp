@@ -37,8 +37,7 @@ TEST(Calculation, AFailingStepKeepsAndShowsNothingAndEarlierStepsStay) {
         SCOPED_TRACE(t.failing);
         WorkingValues kept{{"x"}, {"a", 0.0}, {"b", 0.0}, {"c", std::string("old")}, {"d", 0.0f}};
         std::vector<std::string> shown;
-        Calculation c(
-            kept, [&](std::string_view name, const Value&) { shown.emplace_back(name); });
+        Calculation c(kept, [&](std::string_view name, const Value&) { shown.emplace_back(name); });
         c.input("x", 1.0, true);
         if (t.failing < 0)
             fourSteps(c, t.failing);
@@ -75,8 +74,8 @@ TEST(Calculation, NumbersFromInputsAndKeptValues) {
 TEST(Calculation, ANumberThatIsNotFiniteIsAFailure) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (const Value& v : {Value(nan), Value(inf), Value(-inf),
-                                   Value(float(nan)), Value(float(inf))}) {
+    for (const Value& v :
+         {Value(nan), Value(inf), Value(-inf), Value(float(nan)), Value(float(inf))}) {
         WorkingValues kept{{"x"}};
         Calculation c(kept, nullptr);
         c.input("x", v, false);

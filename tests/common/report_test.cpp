@@ -17,6 +17,7 @@
 namespace {
 
 using qelvan::toGbk;
+using qelvan::Value;
 using qelvan::report::append;
 using qelvan::report::Discipline;
 using qelvan::report::encode;
@@ -25,7 +26,6 @@ using qelvan::report::Report;
 using qelvan::report::Statement;
 using qelvan::report::threeLineSeparator;
 using qelvan::report::twoLineSeparator;
-using qelvan::Value;
 
 std::string blanks(std::size_t n) {
     return std::string(n, ' ');

@@ -1,6 +1,6 @@
-#include "common/core/session.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
+#include "common/core/session.h"
 #include "flow/core/discharge_split.h"
 
 #include <array>

@@ -1,6 +1,6 @@
-#include "common/core/session.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
+#include "common/core/session.h"
 #include "flow/core/floodplain_calculation.h"
 
 #include <cstdio>

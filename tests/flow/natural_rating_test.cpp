@@ -1,12 +1,12 @@
-#include "common/core/session.h"
 #include "common/core/failure.h"
+#include "common/core/session.h"
 #include "flow/core/natural_rating.h"
 #include "flow/core/natural_section.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <limits>
+#include <optional>
 
 using namespace qelvan;
 using natural::RatingRow;
@@ -152,9 +152,9 @@ TEST(RatingGroup, KeepsItsInputsOnlyWithATable) {
     EXPECT_EQ(std::get<double>(r.values()["顶高程"]), 101.0);
     EXPECT_EQ(std::get<double>(r.values()["步长"]), 0.5);
     EXPECT_EQ(std::get<std::string>(r.values()[natural::sectionFile]), path);
-    EXPECT_EQ(std::any_cast<std::vector<natural::RatingRow>>(r.session.output(natural::rating))
-                  .size(),
-              3u);
+    EXPECT_EQ(
+        std::any_cast<std::vector<natural::RatingRow>>(r.session.output(natural::rating)).size(),
+        3u);
 }
 
 // The section edited between two tables: the second reads the edited file (the bed one

@@ -3,8 +3,8 @@
 // a zone pads to the next 14-column zone counted in GBK bytes, and a report appended to an
 // existing file is its separator block followed by the report alone.
 #include "common/core/report.h"
-#include "common/core/working_values.h"
 #include "common/core/gbk.h"
+#include "common/core/working_values.h"
 #include "support/calc_session.h"
 
 #include <cstdint>
@@ -56,8 +56,8 @@ Layout anyLayout(fuzz::FuzzBytes& in) {
             Row row;
             for (unsigned i = in.below(5); i > 0; --i) {
                 Value v = anyValue(in);
-                row.push_back(
-                    {in.bytes(20), in.below(4) ? Source([v](const Sources&) { return v; }) : Source()});
+                row.push_back({in.bytes(20),
+                               in.below(4) ? Source([v](const Sources&) { return v; }) : Source()});
             }
             section.rows.push_back(std::move(row));
         }

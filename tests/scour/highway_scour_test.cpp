@@ -116,11 +116,11 @@ TEST(HighwayFloodplain, DepthVelocityAndScour) {
         SCOPED_TRACE(c.qt);
         Window w;
         ASSERT_TRUE(w.run(floodplainMethod, {{"Qt", c.qt},
-                                       {"Hmt", c.hmt},
-                                       {"Ht", c.ht},
-                                       {"Bt", c.bt},
-                                       {"μ", c.mu},
-                                       {"Vh1", c.vh1}}));
+                                             {"Hmt", c.hmt},
+                                             {"Ht", c.ht},
+                                             {"Bt", c.bt},
+                                             {"μ", c.mu},
+                                             {"Vh1", c.vh1}}));
         EXPECT_EQ(w.text("Hp"), c.hp);
         EXPECT_EQ(w.single("v"), c.v);
         EXPECT_EQ(w.text("H"), c.h);
@@ -239,12 +239,12 @@ TEST(HighwayCohesiveChannel, DepthVelocityAndScour) {
         SCOPED_TRACE(c.qc);
         Window w;
         ASSERT_TRUE(w.run(cohesiveChannelMethod, {{"Qc", c.qc},
-                                            {"Hmc", "2"},
-                                            {"Hc", "2"},
-                                            {"Bc", c.bc},
-                                            {"Il", c.il},
-                                            {"A", "1.1"},
-                                            {"μ", c.mu}}));
+                                                  {"Hmc", "2"},
+                                                  {"Hc", "2"},
+                                                  {"Bc", c.bc},
+                                                  {"Il", c.il},
+                                                  {"A", "1.1"},
+                                                  {"μ", c.mu}}));
         EXPECT_EQ(w.text("Hp"), c.hp);
         EXPECT_EQ(w.single("v"), c.v);
         EXPECT_EQ(w.text("H"), c.h);
@@ -268,7 +268,8 @@ TEST(HighwayCohesiveFloodplain, DepthVelocityAndScour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qt);
         Window w;
-        ASSERT_TRUE(w.run(cohesiveFloodplainMethod,
+        ASSERT_TRUE(w.run(
+            cohesiveFloodplainMethod,
             {{"Qt", c.qt}, {"Hmt", c.hmt}, {"Ht", c.ht}, {"Bt", "60"}, {"Il", c.il}, {"μ", c.mu}}));
         EXPECT_EQ(w.text("Hp"), c.hp);
         EXPECT_EQ(w.single("v"), c.v);
@@ -292,7 +293,8 @@ TEST(HighwayCohesiveGeneralScour, InputErrorsAndZeroDivisors) {
         EXPECT_TRUE(w.shown.empty());
     }
     Window w;
-    EXPECT_FALSE(w.run(cohesiveFloodplainMethod,
+    EXPECT_FALSE(w.run(
+        cohesiveFloodplainMethod,
         {{"Qt", "100"}, {"Hmt", "2"}, {"Ht", "1.5"}, {"Bt", "60"}, {"Il", 0.0f}, {"μ", 1.0f}}));
 }
 

@@ -89,11 +89,11 @@ TEST(RailwayFloodplain, DepthAndScour) {
         SCOPED_TRACE(c.qt);
         Window w;
         ASSERT_TRUE(w.run(floodplainMethod, {{"Qt", c.qt},
-                                       {"Hmt", "2"},
-                                       {"Ht", "1.5"},
-                                       {"Bt", "80"},
-                                       {"At", c.at},
-                                       {"Vh1", c.vh1}}));
+                                             {"Hmt", "2"},
+                                             {"Ht", "1.5"},
+                                             {"Bt", "80"},
+                                             {"At", c.at},
+                                             {"Vh1", c.vh1}}));
         EXPECT_EQ(w.text("Hp"), c.hp);
         EXPECT_EQ(w.single("H"), c.h);
     }
@@ -101,25 +101,29 @@ TEST(RailwayFloodplain, DepthAndScour) {
 
 TEST(RailwayPier651, CoefficientsAsTextsDepthAsSingle) {
     Window w;
-    ASSERT_TRUE(w.run(pier651Method, {{"Hp", "3"}, {"B1", "1.5"}, {"Kξ", "1"}, {"d", "1"}, {"v", 1.2f}}));
+    ASSERT_TRUE(
+        w.run(pier651Method, {{"Hp", "3"}, {"B1", "1.5"}, {"Kξ", "1"}, {"d", "1"}, {"v", 1.2f}}));
     EXPECT_EQ(w.text("V0"), "0.53");
     EXPECT_EQ(w.text("V0'"), "0.24");
     EXPECT_EQ(w.text("Kη"), "1.600");
     EXPECT_EQ(w.text("n"), "0.816");
     EXPECT_EQ(w.single("H"), 1.57f);
-    ASSERT_TRUE(w.run(pier651Method, {{"Hp", "3"}, {"B1", "1.5"}, {"Kξ", "1"}, {"d", "1"}, {"v", 0.3f}}));
+    ASSERT_TRUE(
+        w.run(pier651Method, {{"Hp", "3"}, {"B1", "1.5"}, {"Kξ", "1"}, {"d", "1"}, {"v", 0.3f}}));
     EXPECT_EQ(w.single("H"), 0.12f);
 }
 
 TEST(RailwayCohesive, ChannelFloodplainAndPier) {
     Window w;
     // Hp = (1.1 · 2 · 0.5 / 0.33)^(5/8) = 3.333^0.625 = 2.12, H = 0.12
-    ASSERT_TRUE(w.run(cohesiveChannelMethod,
+    ASSERT_TRUE(w.run(
+        cohesiveChannelMethod,
         {{"Qc", "100"}, {"Hmc", "2"}, {"Hc", "2"}, {"Bc", "50"}, {"Il", 0.5f}, {"A", "1.1"}}));
     EXPECT_EQ(w.text("Hp"), "2.12");
     EXPECT_EQ(w.single("H"), 0.12f);
     // Hp = [100/60 · (2/1.5)^(5/3) / 0.33 · 0.5]^(6/7) = 3.3367
-    ASSERT_TRUE(w.run(cohesiveFloodplainMethod,
+    ASSERT_TRUE(w.run(
+        cohesiveFloodplainMethod,
         {{"Qt", "100"}, {"Hmt", "2"}, {"Ht", "1.5"}, {"Bt", "60"}, {"Il", 0.5f}, {"Vh1", ""}}));
     EXPECT_EQ(w.text("Hp"), "3.34");
     EXPECT_EQ(w.single("H"), 1.34f);
@@ -134,7 +138,8 @@ TEST(RailwayCohesive, ChannelFloodplainAndPier) {
                           {{"Hp", c.hp}, {"B1", c.b1}, {"Kξ", "1"}, {"Il", 0.5f}, {"v", c.v}}));
         EXPECT_EQ(w.single("H"), c.h);
     }
-    EXPECT_FALSE(w.run(cohesiveChannelMethod,
+    EXPECT_FALSE(w.run(
+        cohesiveChannelMethod,
         {{"Qc", "100"}, {"Hmc", "2"}, {"Hc", "2"}, {"Bc", "50"}, {"Il", 0.0f}, {"A", "1.1"}}));
 }
 

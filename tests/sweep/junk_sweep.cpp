@@ -181,8 +181,7 @@ int runProgram(const std::string& program, const fs::path& work, const char* scr
         dup2(out, 1);
         dup2(err, 2);
         dup2(none, 0);
-        execl(program.c_str(), program.c_str(), "--script", script,
-              static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), "--script", script, static_cast<char*>(nullptr));
         _exit(127);
     }
     const auto end = std::chrono::steady_clock::now() + timeLimit;

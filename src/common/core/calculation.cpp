@@ -63,8 +63,7 @@ void Calculation::keepValue(std::string_view name, Value v) {
 }
 
 void Calculation::show(std::string_view name, std::string text) {
-    if (kept_.declares(name))
-        throw std::logic_error("shown without keeping: " + std::string(name));
+    if (kept_.declares(name)) throw std::logic_error("shown without keeping: " + std::string(name));
     if (shown_) shown_(name, Value(std::move(text)));
 }
 

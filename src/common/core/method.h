@@ -22,8 +22,9 @@ class Calculation;
 
 // A quantity of a calculation as the engineer meets it.
 struct Quantity {
-    std::string_view name;         // its name in the formula and among the working values
-    std::string_view symbol = {};  // as a sheet typesets it ("Q_c", "V_0'", "χ"); the name when empty
+    std::string_view name; // its name in the formula and among the working values
+    std::string_view symbol =
+        {}; // as a sheet typesets it ("Q_c", "V_0'", "χ"); the name when empty
     std::string_view caption = {}; // what it is, in words
     std::string_view unit = {};    // as the window writes it (m3/s, m, mm, °); empty: none
     std::string_view hint = {};    // the hint line's note ("注释：…"); empty: none
@@ -44,8 +45,8 @@ struct Input {
     Quantity quantity;
     Reading reading;
     Keeping keeping = Keeping::Kept;
-    std::string_view initial = {}; // the field's text when the window opens
-    std::string_view example = {}; // the field's text in the method's worked example
+    std::string_view initial = {};              // the field's text when the window opens
+    std::string_view example = {};              // the field's text in the method's worked example
     std::vector<std::string_view> options = {}; // a choice: the options' captions, from 1
 
     std::string_view name() const { return quantity.name; }
@@ -64,8 +65,8 @@ struct Result {
 };
 
 // A report that is not of the usual shape (a table of rows), after the separator block.
-using Composer = std::function<report::Report(const report::Sources&,
-                                              std::vector<std::string> separatorBlock)>;
+using Composer =
+    std::function<report::Report(const report::Sources&, std::vector<std::string> separatorBlock)>;
 
 struct Method {
     // The calculation's title, unique in its calculator: script mode's `groups`, the sheets
@@ -80,7 +81,7 @@ struct Method {
     // Its report: none, the usual shape, or a report of its own.
     std::variant<std::monostate, report::Layout, Composer> report = {};
     std::string_view formulaText = {}; // the formula in the sheets' markup
-    std::string_view basis = {};       // the design code and clause it follows, or 本程序方法 …
+    std::string_view basis = {}; // the design code and clause it follows, or 本程序方法 …
 
     const Input* input(std::string_view name) const;
     const Result* result(std::string_view name) const;

@@ -20,7 +20,8 @@ RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen) {
     // Kept values are shown where a result of that name is bound; a shown text must be a
     // declared result.
     Calculation c(kept, [&](std::string_view name, const Value& value) {
-        if (const Result* r = method.result(name)) return screen.show(*r, displayText(value, r->decimals));
+        if (const Result* r = method.result(name))
+            return screen.show(*r, displayText(value, r->decimals));
         if (!kept.declares(name))
             throw std::logic_error(std::string(method.name) + " shows an undeclared result " +
                                    std::string(name));

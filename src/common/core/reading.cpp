@@ -15,7 +15,8 @@ FieldReading leading(std::string_view text, bool single) {
         out.value = toSingle(r.value);
     else
         out.value = r.value;
-    if (!r.whole) out.partly = single ? formatSingle(std::get<float>(out.value)) : formatDouble(r.value);
+    if (!r.whole)
+        out.partly = single ? formatSingle(std::get<float>(out.value)) : formatDouble(r.value);
     return out;
 }
 

@@ -48,7 +48,8 @@ void Session::type(const Method& method, std::string_view name, std::string text
     // A derived text goes stale with what it was derived from.
     for (const Result& r : method.results)
         for (std::string_view source : r.derivedFrom)
-            if (source == name && f.derived.erase(std::string(r.name()))) f.text[std::string(r.name())].clear();
+            if (source == name && f.derived.erase(std::string(r.name())))
+                f.text[std::string(r.name())].clear();
 }
 
 void Session::typeExample(const Method& method) {

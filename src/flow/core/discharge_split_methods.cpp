@@ -54,6 +54,7 @@ const Method discharges{
     .basis = "按河槽、滩地输水能力（谢才—曼宁公式）分配流量（本程序方法）",
 };
 
-const Calculator calculator{names::dischargeSplit, workingValues, {&discharges}, {textReportFilter}};
+const Calculator calculator{
+    names::dischargeSplit, workingValues, {&discharges}, {textReportFilter}};
 
 } // namespace qelvan::split

@@ -67,15 +67,24 @@ report::Layout layout(bool byDischarge) {
 
 std::vector<Quantity> intermediates() {
     return {
-        {"Zb", "Z_b", "河底高程", "m"},   {"A", "A", "过流面积", "m2"},
-        {"χ", "χ", "湿周", "m"},          {"R", "R", "水力半径", "m"},
-        {"C", "C", "谢才系数"},           {"At", "A_t", "滩地过流面积", "m2"},
-        {"χt", "χ_t", "滩地湿周", "m"},   {"Rt", "R_t", "滩地水力半径", "m"},
-        {"Ct", "C_t", "滩地谢才系数"},    {"Ht", "H_t", "滩地平均水深", "m"},
-        {"Ac", "A_c", "主槽过流面积", "m2"}, {"χc", "χ_c", "主槽湿周", "m"},
-        {"Rc", "R_c", "主槽水力半径", "m"}, {"Cc", "C_c", "主槽谢才系数"},
-        {"Hc", "H_c", "主槽平均水深", "m"}, {"Qc", "Q_c", "主槽流量", "m3/s"},
-        {"Qt", "Q_t", "滩地流量", "m3/s"},  {"水位", "Z", "水位", "m"},
+        {"Zb", "Z_b", "河底高程", "m"},
+        {"A", "A", "过流面积", "m2"},
+        {"χ", "χ", "湿周", "m"},
+        {"R", "R", "水力半径", "m"},
+        {"C", "C", "谢才系数"},
+        {"At", "A_t", "滩地过流面积", "m2"},
+        {"χt", "χ_t", "滩地湿周", "m"},
+        {"Rt", "R_t", "滩地水力半径", "m"},
+        {"Ct", "C_t", "滩地谢才系数"},
+        {"Ht", "H_t", "滩地平均水深", "m"},
+        {"Ac", "A_c", "主槽过流面积", "m2"},
+        {"χc", "χ_c", "主槽湿周", "m"},
+        {"Rc", "R_c", "主槽水力半径", "m"},
+        {"Cc", "C_c", "主槽谢才系数"},
+        {"Hc", "H_c", "主槽平均水深", "m"},
+        {"Qc", "Q_c", "主槽流量", "m3/s"},
+        {"Qt", "Q_t", "滩地流量", "m3/s"},
+        {"水位", "Z", "水位", "m"},
     };
 }
 
@@ -88,8 +97,8 @@ const char* const basis = "分滩槽计算面积、湿周，按等效糙率求�
 
 const Method dischargeAtDepth{
     .name = "已知水深求流量",
-    .inputs = inputs(
-        {{input::depth, "h", "水深", "m"}, Reading::Leading, Keeping::Local, "30", "4.5"}),
+    .inputs =
+        inputs({{input::depth, "h", "水深", "m"}, Reading::Leading, Keeping::Local, "30", "4.5"}),
     .formula = givenDepthGroup,
     .results = {{{resultBox, {}, "总流量、河槽流量和滩地流量"}}},
     .intermediates = intermediates(),
@@ -110,10 +119,10 @@ const Method depthOfDischarge{
     .basis = basis,
 };
 
-const Calculator calculator{names::floodplainSection,
-                            workingValues,
-                            {&dischargeAtDepth, &depthOfDischarge},
-                            {reportFilter, report::Discipline::AlwaysAppend,
-                             report::twoLineSeparator()}};
+const Calculator calculator{
+    names::floodplainSection,
+    workingValues,
+    {&dischargeAtDepth, &depthOfDischarge},
+    {reportFilter, report::Discipline::AlwaysAppend, report::twoLineSeparator()}};
 
 } // namespace qelvan::floodplain

@@ -36,23 +36,26 @@ const Method uniformFlow{
     .report =
         report::Layout{
             {"均匀流计算 "},
-            {{"输入数据:", {{{"流量（m3/s）", kept("Q")}, {"糙率", kept("n")}, {"纵坡", kept("i")}}}},
+            {{"输入数据:",
+              {{{"流量（m3/s）", kept("Q")}, {"糙率", kept("n")}, {"纵坡", kept("i")}}}},
              {"计算成果:",
               {{{"河底高程（m）", kept("Zb")},
                 {"过流面积（m3/s）", kept("A")},
                 {"湿周（m）", kept("χ")},
                 {"水位（m）", kept("Z")}},
-               {{"水深（m）", kept("h")}, {"流速（m/s）", kept("V")}, {"水面宽（m）", kept("B")}}}}},
+               {{"水深（m）", kept("h")},
+                {"流速（m/s）", kept("V")},
+                {"水面宽（m）", kept("B")}}}}},
         },
     .formulaText = "Q = \\frac{A}{n} R^{2/3} i^{1/2}, R = \\frac{A}{χ}",
     .basis = "曼宁公式；水位自河底以上 1 mm 起以 0.0001 m 步长试算，面积、湿周、R 与 R^{2/3} "
              "向上取到千分位（本程序方法）",
 };
 
-const Calculator calculator{names::naturalSection,
-                            workingValues,
-                            {&uniformFlow},
-                            {textReportFilter, report::Discipline::CreateOrAppend,
-                             report::twoLineSeparator()}};
+const Calculator calculator{
+    names::naturalSection,
+    workingValues,
+    {&uniformFlow},
+    {textReportFilter, report::Discipline::CreateOrAppend, report::twoLineSeparator()}};
 
 } // namespace qelvan::natural

@@ -59,12 +59,12 @@ const Method normalDepth{
                 {"湿周（m）", keptFixed("χ", 2)},
                 {"水面宽（m）", keptFixed("W", 2)}}}}},
         },
-    .formulaText = "Q = \\frac{A}{n} R^{2/3} i^{1/2}, A = (b + m h) h, χ = b + 2 h \\sqrt{1 + m^{2}}",
+    .formulaText =
+        "Q = \\frac{A}{n} R^{2/3} i^{1/2}, A = (b + m h) h, χ = b + 2 h \\sqrt{1 + m^{2}}",
     .basis = "曼宁公式（明渠均匀流）；水深自 0 起以 0.0001 m 步长试算，取曼宁流量首次不小于 Q "
              "的水深（本程序方法）",
 };
 
-const Calculator calculator{
-    names::trapezoid, workingValues, {&normalDepth}, {textReportFilter}};
+const Calculator calculator{names::trapezoid, workingValues, {&normalDepth}, {textReportFilter}};
 
 } // namespace qelvan::trapezoid

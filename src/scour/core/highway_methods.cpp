@@ -42,9 +42,9 @@ const Method channel641Method{
                 velocity(-1),
                 depthAfterScour(),
                 scourDepth("注释：非粘性土河槽一般冲刷深")},
-    .report = generalScourReport("公路规范非黏性土河槽部分64-1公式",
-                                 channelItems() + bedFormingItems(),
-                                 {{"系数:", {{"E系数", "E"}, concentrationItem(), muItem()}}}),
+    .report =
+        generalScourReport("公路规范非黏性土河槽部分64-1公式", channelItems() + bedFormingItems(),
+                           {{"系数:", {{"E系数", "E"}, concentrationItem(), muItem()}}}),
     .formulaText = "h_p = \\left[\\frac{A \\frac{Q_c}{μ B_c} \\left(\\frac{h_{mc}}{\\bar{h}_c}"
                    "\\right)^{5/3}}{E \\bar{d}^{1/6}}\\right]^{3/5}, "
                    "A = \\left(\\frac{\\sqrt{B_d}}{H_d}\\right)^{0.15} ≤ 1.8, "
@@ -56,8 +56,8 @@ const Method floodplainMethod{
     .name = "非黏性土滩地部分",
     .inputs = floodplainInputs({"200", "2", "1.5", "80"}) +
               std::vector<Input>{single(mu, "0.95"),
-                                 captured({"Vh1", "v_{H1}", "河滩水深1m时非粘性土不冲刷流速",
-                                           "m/s", "注释：河滩水深1m时非粘性土不冲刷流速"},
+                                 captured({"Vh1", "v_{H1}", "河滩水深1m时非粘性土不冲刷流速", "m/s",
+                                           "注释：河滩水深1m时非粘性土不冲刷流速"},
                                           "0.8")},
     .formula = floodplain,
     .results = {velocity(2), depthAfterScour(), scourDepth("注释：非粘性土滩地部分一般冲刷深度")},
@@ -101,8 +101,8 @@ const Method cohesiveChannelMethod{
                                  single(mu, "0.95")},
     .formula = cohesiveChannel,
     .results = {velocity(2), depthAfterScour(), scourDepth("注释：粘性土河床河槽部分一般冲刷深度")},
-    .report = generalScourReport(
-        "公路规范黏性土河槽部分", channelItems() + Items{ilItem(), concentrationItem(), muItem()}),
+    .report = generalScourReport("公路规范黏性土河槽部分",
+                                 channelItems() + Items{ilItem(), concentrationItem(), muItem()}),
     .formulaText = "h_p = \\left[\\frac{A \\frac{Q_c}{μ B_c} \\left(\\frac{h_{mc}}{\\bar{h}_c}"
                    "\\right)^{5/3}}{0.33 \\frac{1}{I_L}}\\right]^{5/8}, "
                    "v = \\frac{0.33}{I_L} h_p^{0.6}, h = h_p − h_{mc}",
@@ -115,8 +115,8 @@ const Method cohesiveFloodplainMethod{
               std::vector<Input>{single(liquidity, "0.5"), single(mu, "0.95")},
     .formula = cohesiveFloodplain,
     .results = {velocity(2), depthAfterScour(), scourDepth("注释：粘性土河滩部分一般冲刷深度")},
-    .report = generalScourReport("公路规范黏性河滩部分",
-                                 floodplainItems() + Items{ilItem(), muItem()}),
+    .report =
+        generalScourReport("公路规范黏性河滩部分", floodplainItems() + Items{ilItem(), muItem()}),
     .formulaText = "h_p = \\left[\\frac{\\frac{Q_t}{μ B_t} \\left(\\frac{h_{mt}}{\\bar{h}_t}"
                    "\\right)^{5/3}}{0.33 \\frac{1}{I_L}}\\right]^{6/7}, "
                    "v = \\frac{0.33}{I_L} h_p^{1/6}, h = h_p − h_{mt}",
@@ -132,8 +132,9 @@ const Method cohesivePierMethod{
     .report = cohesivePierReport("公路规范黏性土河床桥墩局部冲刷"),
     .formulaText = "h_b = 0.83 K_ξ B_1^{0.6} I_L^{1.25} v \\left(\\frac{h_p}{B_1} ≥ 2.5\\right), "
                    "h_b = 0.55 K_ξ B_1^{0.6} h_p^{0.3} I_L v \\left(\\frac{h_p}{B_1} < 2.5\\right)",
-    .basis = "《公路工程水文勘测设计规范》JTG C30-2015 式 8.4.2；h_p/B_1 < 2.5 时 h_p 的指数按本程序"
-             "取 0.3，以规范原文为准",
+    .basis =
+        "《公路工程水文勘测设计规范》JTG C30-2015 式 8.4.2；h_p/B_1 < 2.5 时 h_p 的指数按本程序"
+        "取 0.3，以规范原文为准",
 };
 
 const Calculator calculator{names::highwayScour,

@@ -12,7 +12,7 @@ namespace {
 
 const char* const code = "《铁路工程水文勘测设计规范》TB 10017";
 constinit const Quantity vh1{"Vh1", "v_{H1}", "河滩水深1m时非粘性土不冲刷流速", "m/s",
-                   "注释：河滩水深1m时非粘性土不冲刷流速"};
+                             "注释：河滩水深1m时非粘性土不冲刷流速"};
 
 report::Layout generalScourReport(std::string title, Items inputs,
                                   std::vector<std::pair<std::string, Items>> more = {}) {
@@ -31,22 +31,23 @@ const Method channelMethod{
     .name = "非黏性土河槽部分",
     .inputs = channelInputs({"1000", "3", "2.5", "100"}) +
               bedFormingInputs({"400", "2", "2", "0.66"}) +
-              std::vector<Input>{{{"A", "A", "单宽流量集中系数", "",
-                                   "注释：单宽流量集中系数，当A>1.8时取A=1.8"},
-                                  Reading::Leading,
-                                  Keeping::Kept,
-                                  {},
-                                  ""}},
+              std::vector<Input>{
+                  {{"A", "A", "单宽流量集中系数", "", "注释：单宽流量集中系数，当A>1.8时取A=1.8"},
+                   Reading::Leading,
+                   Keeping::Kept,
+                   {},
+                   ""}},
     .formula = channel,
     .results = {{{"A", "A", "单宽流量集中系数"}, -1, {"Bd", "Hd"}},
                 depthAfterScour(),
                 scourDepth("注释：非粘性土河槽一般冲刷深")},
     .report = generalScourReport("铁路规范非黏性土河槽部分", channelItems() + bedFormingItems(),
                                  {{"系数:", {{"E系数", "E"}, concentrationItem()}}}),
-    .formulaText = "h_p = \\left[\\frac{A \\frac{Q_c}{B_c} \\left(\\frac{h_{mc}}{\\bar{h}_c}"
-                   "\\right)^{5/3}}{E \\bar{d}^{1/6}}\\right]^{3/5}, "
-                   "A = \\left(\\frac{\\sqrt{B_d}}{H_d}\\right)^{0.15}（\\frac{\\sqrt{B_d}}{H_d} > 50 "
-                   "时取 1.8）, h = h_p − h_{mc}",
+    .formulaText =
+        "h_p = \\left[\\frac{A \\frac{Q_c}{B_c} \\left(\\frac{h_{mc}}{\\bar{h}_c}"
+        "\\right)^{5/3}}{E \\bar{d}^{1/6}}\\right]^{3/5}, "
+        "A = \\left(\\frac{\\sqrt{B_d}}{H_d}\\right)^{0.15}（\\frac{\\sqrt{B_d}}{H_d} > 50 "
+        "时取 1.8）, h = h_p − h_{mc}",
     .basis = code,
 };
 
@@ -59,9 +60,9 @@ const Method floodplainMethod{
                                  captured(vh1, "0.8")},
     .formula = floodplain,
     .results = {depthAfterScour(), scourDepth("注释：非粘性土滩地部分一般冲刷深度")},
-    .report = generalScourReport("铁路规范非黏性土滩地部分或人工河道", floodplainItems(),
-                                 {{"系数:", {{"水深1m不冲流速Vh1", "Vh1"},
-                                             {"单宽流量集中度系数At", "At"}}}}),
+    .report = generalScourReport(
+        "铁路规范非黏性土滩地部分或人工河道", floodplainItems(),
+        {{"系数:", {{"水深1m不冲流速Vh1", "Vh1"}, {"单宽流量集中度系数At", "At"}}}}),
     .formulaText = "h_p = \\left[\\left(\\frac{h_{mt}}{\\bar{h}_t}\\right)^{5/3} \\frac{A_t Q_t}"
                    "{B_t v_{H1}}\\right]^{5/6}, h = h_p − h_{mt}",
     .basis = code,
@@ -122,7 +123,8 @@ const Method cohesivePierMethod{
 const Calculator calculator{names::railwayScour,
                             workingValues,
                             {&channelMethod, &floodplainMethod, &pier651Method,
-                             &cohesiveChannelMethod, &cohesiveFloodplainMethod, &cohesivePierMethod},
+                             &cohesiveChannelMethod, &cohesiveFloodplainMethod,
+                             &cohesivePierMethod},
                             {textReportFilter}};
 
 } // namespace qelvan::railway

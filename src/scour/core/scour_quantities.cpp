@@ -16,13 +16,14 @@ std::vector<Input> capturedAll(const std::vector<Quantity>& quantities,
 
 } // namespace
 
-constinit const Quantity grainOfBed{"d", "\\bar{d}", "河床泥沙平均粒径", "mm", "注释：河床泥沙平均粒径"};
+constinit const Quantity grainOfBed{"d", "\\bar{d}", "河床泥沙平均粒径", "mm",
+                                    "注释：河床泥沙平均粒径"};
 constinit const Quantity approachSpeed{"v", "v", "一般冲刷后墩前行近流速", "m/s",
-                             "注释：一般冲刷后墩前行进流速"};
+                                       "注释：一般冲刷后墩前行进流速"};
 constinit const Quantity liquidity{"Il", "I_L", "冲刷坑范围内黏性土液性指数", "",
-                         "注释：冲坑氛围内粘性土液性指数，适用范围0.16～1.19"};
+                                   "注释：冲坑氛围内粘性土液性指数，适用范围0.16～1.19"};
 constinit const Quantity concentration{"A", "A", "单宽流量集中系数", "",
-                             "注释：单宽流量集中系数，取1～1.2"};
+                                       "注释：单宽流量集中系数，取1～1.2"};
 
 Input captured(Quantity q, std::string_view example, std::string_view initial) {
     return {q, Reading::Captured, Keeping::Kept, initial, example};
@@ -38,21 +39,21 @@ std::vector<Input> operator+(std::vector<Input> a, const std::vector<Input>& b) 
 }
 
 std::vector<Input> channelInputs(std::vector<std::string_view> examples) {
-    return capturedAll({{"Qc", "Q_c", "桥下河槽部分通过的设计流量", "m3/s",
-                         "注释：桥下河槽部分通过的设计流量"},
-                        {"Hmc", "h_{mc}", "河槽最大水深", "m", "注释：河槽最大水深"},
-                        {"Hc", "\\bar{h}_c", "河槽平均水深", "m", "注释：河槽平均水深"},
-                        {"Bc", "B_c", "河槽部分桥孔过水净宽", "m", "注释：河槽部分桥孔过水净宽"}},
-                       examples);
+    return capturedAll(
+        {{"Qc", "Q_c", "桥下河槽部分通过的设计流量", "m3/s", "注释：桥下河槽部分通过的设计流量"},
+         {"Hmc", "h_{mc}", "河槽最大水深", "m", "注释：河槽最大水深"},
+         {"Hc", "\\bar{h}_c", "河槽平均水深", "m", "注释：河槽平均水深"},
+         {"Bc", "B_c", "河槽部分桥孔过水净宽", "m", "注释：河槽部分桥孔过水净宽"}},
+        examples);
 }
 
 std::vector<Input> floodplainInputs(std::vector<std::string_view> examples) {
-    return capturedAll({{"Qt", "Q_t", "桥下河滩部分通过的设计流量", "m3/s",
-                         "注释：桥下河滩部分通过的设计流量"},
-                        {"Hmt", "h_{mt}", "桥下河滩最大水深", "m", "注释：桥下河滩最大水深"},
-                        {"Ht", "\\bar{h}_t", "桥下河滩平均水深", "m", "注释：桥下河滩平均水深"},
-                        {"Bt", "B_t", "河滩部分桥孔净长", "m", "注释：河滩部分桥孔净长"}},
-                       examples);
+    return capturedAll(
+        {{"Qt", "Q_t", "桥下河滩部分通过的设计流量", "m3/s", "注释：桥下河滩部分通过的设计流量"},
+         {"Hmt", "h_{mt}", "桥下河滩最大水深", "m", "注释：桥下河滩最大水深"},
+         {"Ht", "\\bar{h}_t", "桥下河滩平均水深", "m", "注释：桥下河滩平均水深"},
+         {"Bt", "B_t", "河滩部分桥孔净长", "m", "注释：河滩部分桥孔净长"}},
+        examples);
 }
 
 std::vector<Input> bedFormingInputs(std::vector<std::string_view> examples) {
@@ -143,8 +144,7 @@ Item scourDepthItem() {
     return {"桥下一般冲刷深度H（m）", "H"};
 }
 
-report::Layout frameReport(std::string title,
-                           std::vector<std::pair<std::string, Items>> sections) {
+report::Layout frameReport(std::string title, std::vector<std::pair<std::string, Items>> sections) {
     report::Layout layout{{std::move(title)}, {}};
     for (auto& [label, items] : sections) {
         report::Row row;
@@ -156,19 +156,18 @@ report::Layout frameReport(std::string title,
 }
 
 report::Layout localScourReport(std::string title) {
-    return frameReport(std::move(title),
-                       {{"输入数据:",
-                         {{"一般冲刷后最大水深Hp（m）", "Hp"},
-                          {"桥墩计算宽度B1（m）", "B1"},
-                          {"墩型系数Kξ（m）", "Kξ"},
-                          {"河床平均粒径（mm）", "d"},
-                          {"一般冲刷后墩前行近流速v（m/s）", "v"}}},
-                        {"系数:",
-                         {{"河床泥沙起动流速V0（m/s）", "V0"},
-                          {"墩前始冲流水V0’（m/s）", "V0'"},
-                          {"颗粒影响系数Kη", "Kη"},
-                          {"指数n", "n"}}},
-                        {"计算成果:", {{"桥墩局部冲刷深度H（m）", "H"}}}});
+    return frameReport(std::move(title), {{"输入数据:",
+                                           {{"一般冲刷后最大水深Hp（m）", "Hp"},
+                                            {"桥墩计算宽度B1（m）", "B1"},
+                                            {"墩型系数Kξ（m）", "Kξ"},
+                                            {"河床平均粒径（mm）", "d"},
+                                            {"一般冲刷后墩前行近流速v（m/s）", "v"}}},
+                                          {"系数:",
+                                           {{"河床泥沙起动流速V0（m/s）", "V0"},
+                                            {"墩前始冲流水V0’（m/s）", "V0'"},
+                                            {"颗粒影响系数Kη", "Kη"},
+                                            {"指数n", "n"}}},
+                                          {"计算成果:", {{"桥墩局部冲刷深度H（m）", "H"}}}});
 }
 
 report::Layout cohesivePierReport(std::string title) {

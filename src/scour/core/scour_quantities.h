@@ -53,8 +53,7 @@ Item scourDepthItem();
 
 // A report of the scour windows' shape: the title, then per section its label, a line of
 // headings and a line of the working values they name.
-report::Layout frameReport(std::string title,
-                           std::vector<std::pair<std::string, Items>> sections);
+report::Layout frameReport(std::string title, std::vector<std::pair<std::string, Items>> sections);
 // The reports of local scour at a pier, non-cohesive and cohesive.
 report::Layout localScourReport(std::string title);
 report::Layout cohesivePierReport(std::string title);

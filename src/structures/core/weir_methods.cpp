@@ -13,7 +13,7 @@ namespace qelvan::weir {
 namespace {
 
 struct Row {
-    Quantity quantity; // its label is the result line's ("m=", "Ho=")
+    Quantity quantity;   // its label is the result line's ("m=", "Ho=")
     bool single = false; // read in single precision
     std::string_view example = {};
 };

@@ -37,7 +37,6 @@ bool sameSearch(const flow::Searched<Step>& bounded, const flow::Searched<Step>&
     return !scan.last || same(*bounded.last, *scan.last);
 }
 
-
 // Writes the section as a survey file (count, then "X,Y" lines, then "Xt,Xc" when asked)
 // to a scratch file of this process and returns its path.
 std::string writeSurvey(const section::SectionData& s, bool withChannelBounds);
