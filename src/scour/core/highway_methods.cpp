@@ -21,14 +21,11 @@ Result velocity(int decimals) {
     return {{"v", "v", "一般冲刷后墩前行近流速", "m/s", "注释：一般冲刷后墩前行进流速"}, decimals};
 }
 
+// A general-scour report: its inputs and coefficients, then the results.
 report::Layout generalScourReport(std::string title, Items inputs,
                                   std::vector<std::pair<std::string, Items>> more = {}) {
-    std::vector<std::pair<std::string, Items>> sections{{"输入数据:", std::move(inputs)}};
-    for (auto& s : more)
-        sections.push_back(std::move(s));
-    sections.push_back(
-        {"计算成果:", {{"行近流速v", "v"}, depthAfterScourItem(), scourDepthItem()}});
-    return frameReport(std::move(title), std::move(sections));
+    return scour::generalScourReport(std::move(title), std::move(inputs), std::move(more),
+                                     {{"行近流速v", "v"}, depthAfterScourItem(), scourDepthItem()});
 }
 
 } // namespace
@@ -68,31 +65,13 @@ const Method floodplainMethod{
     .basis = "《公路工程水文勘测设计规范》JTG C30-2015 式 8.3.1-5",
 };
 
-const Method pier651Method{
-    .name = "非黏性土局部冲刷（65-1修正式）",
-    .inputs = pierInputs({"3", "1.5", "1"}) +
-              std::vector<Input>{captured(grainOfBed, "1"), single(approachSpeed, "1.2")},
-    .formula = pier651,
-    .results = localScourResults(),
-    .intermediates = localScourCoefficients(),
-    .report = localScourReport("公路规范非黏性桥墩局部冲刷65-1式"),
-    .formulaText = "h_b = K_ξ K_η B_1^{0.6} (v_0 − v_0') \\left(\\frac{v − v_0'}{v_0 − v_0'}"
-                   "\\right)^{n} (v > v_0), h_b = K_ξ K_η B_1^{0.6} (v − v_0') (v ≤ v_0)",
-    .basis = "《公路工程水文勘测设计规范》JTG C30-2015 式 8.4.1（65-1 修正式）",
-};
+const Method pier651Method =
+    localScourMethod(formula651, pier651, "公路规范非黏性桥墩局部冲刷65-1式",
+                     "《公路工程水文勘测设计规范》JTG C30-2015 式 8.4.1（65-1 修正式）");
 
-const Method pier652Method{
-    .name = "非黏性土局部冲刷（65-2式）",
-    .inputs = pierInputs({"3", "1.5", "1"}) +
-              std::vector<Input>{captured(grainOfBed, "1"), single(approachSpeed, "1.2")},
-    .formula = pier652,
-    .results = localScourResults(),
-    .intermediates = localScourCoefficients(),
-    .report = localScourReport("公路规范非黏性桥墩局部冲刷65-2式"),
-    .formulaText = "h_b = K_ξ K_η B_1^{0.6} h_p^{0.15} \\left(\\frac{v − v_0'}{v_0}\\right)^{n} "
-                   "(v > v_0), h_b = K_ξ K_η B_1^{0.6} h_p^{0.15} \\frac{v − v_0'}{v_0} (v ≤ v_0)",
-    .basis = "《公路工程水文勘测设计规范》JTG C30-2015 式 8.4.1（65-2 式）",
-};
+const Method pier652Method =
+    localScourMethod(formula652, pier652, "公路规范非黏性桥墩局部冲刷65-2式",
+                     "《公路工程水文勘测设计规范》JTG C30-2015 式 8.4.1（65-2 式）");
 
 const Method cohesiveChannelMethod{
     .name = "黏性土河槽部分",
@@ -123,19 +102,10 @@ const Method cohesiveFloodplainMethod{
     .basis = code,
 };
 
-const Method cohesivePierMethod{
-    .name = "黏性土局部冲刷",
-    .inputs = pierInputs({"2", "1", "1"}) +
-              std::vector<Input>{single(liquidity, "0.5"), single(approachSpeed, "1")},
-    .formula = cohesivePier,
-    .results = {cohesivePierDepth()},
-    .report = cohesivePierReport("公路规范黏性土河床桥墩局部冲刷"),
-    .formulaText = "h_b = 0.83 K_ξ B_1^{0.6} I_L^{1.25} v \\left(\\frac{h_p}{B_1} ≥ 2.5\\right), "
-                   "h_b = 0.55 K_ξ B_1^{0.6} h_p^{0.3} I_L v \\left(\\frac{h_p}{B_1} < 2.5\\right)",
-    .basis =
-        "《公路工程水文勘测设计规范》JTG C30-2015 式 8.4.2；h_p/B_1 < 2.5 时 h_p 的指数按本程序"
-        "取 0.3，以规范原文为准",
-};
+const Method cohesivePierMethod = scour::cohesivePierMethod(
+    cohesivePier, "公路规范黏性土河床桥墩局部冲刷",
+    "《公路工程水文勘测设计规范》JTG C30-2015 式 8.4.2；h_p/B_1 < 2.5 时 h_p 的指数按本程序取 0.3，"
+    "以规范原文为准");
 
 const Calculator calculator{names::highwayScour,
                             workingValues,

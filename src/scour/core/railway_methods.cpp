@@ -14,13 +14,11 @@ const char* const code = "《铁路工程水文勘测设计规范》TB 10017";
 constinit const Quantity vh1{"Vh1", "v_{H1}", "河滩水深1m时非粘性土不冲刷流速", "m/s",
                              "注释：河滩水深1m时非粘性土不冲刷流速"};
 
+// A general-scour report: its inputs and coefficients, then the results.
 report::Layout generalScourReport(std::string title, Items inputs,
                                   std::vector<std::pair<std::string, Items>> more = {}) {
-    std::vector<std::pair<std::string, Items>> sections{{"输入数据:", std::move(inputs)}};
-    for (auto& s : more)
-        sections.push_back(std::move(s));
-    sections.push_back({"计算成果:", {depthAfterScourItem(), scourDepthItem()}});
-    return frameReport(std::move(title), std::move(sections));
+    return scour::generalScourReport(std::move(title), std::move(inputs), std::move(more),
+                                     {depthAfterScourItem(), scourDepthItem()});
 }
 
 } // namespace
@@ -68,18 +66,8 @@ const Method floodplainMethod{
     .basis = code,
 };
 
-const Method pier651Method{
-    .name = "非黏性土局部冲刷（65-1修正式）",
-    .inputs = pierInputs({"3", "1.5", "1"}) +
-              std::vector<Input>{captured(grainOfBed, "1"), single(approachSpeed, "1.2")},
-    .formula = pier651,
-    .results = localScourResults(),
-    .intermediates = localScourCoefficients(),
-    .report = localScourReport("铁路规范非黏性桥墩局部冲刷"),
-    .formulaText = "h_b = K_ξ K_η B_1^{0.6} (v_0 − v_0') \\left(\\frac{v − v_0'}{v_0 − v_0'}"
-                   "\\right)^{n} (v > v_0), h_b = K_ξ K_η B_1^{0.6} (v − v_0') (v ≤ v_0)",
-    .basis = code,
-};
+const Method pier651Method =
+    localScourMethod(formula651, pier651, "铁路规范非黏性桥墩局部冲刷", code);
 
 const Method cohesiveChannelMethod{
     .name = "黏性土河槽部分",
@@ -107,18 +95,10 @@ const Method cohesiveFloodplainMethod{
     .basis = code,
 };
 
-const Method cohesivePierMethod{
-    .name = "黏性土局部冲刷",
-    .inputs = pierInputs({"2", "1", "1"}) +
-              std::vector<Input>{single(liquidity, "0.5"), single(approachSpeed, "1")},
-    .formula = cohesivePier,
-    .results = {cohesivePierDepth()},
-    .report = cohesivePierReport("铁路规范黏性土河床桥墩局部冲刷"),
-    .formulaText = "h_b = 0.83 K_ξ B_1^{0.6} I_L^{1.25} v \\left(\\frac{h_p}{B_1} ≥ 2.5\\right), "
-                   "h_b = 0.55 K_ξ B_1^{0.6} h_p^{0.3} I_L v \\left(\\frac{h_p}{B_1} < 2.5\\right)",
-    .basis = "《铁路工程水文勘测设计规范》TB 10017；h_p/B_1 < 2.5 时 h_p 的指数按本程序取 0.3，"
-             "以规范原文为准",
-};
+const Method cohesivePierMethod =
+    scour::cohesivePierMethod(cohesivePier, "铁路规范黏性土河床桥墩局部冲刷",
+                              "《铁路工程水文勘测设计规范》TB 10017；h_p/B_1 < 2.5 时 h_p "
+                              "的指数按本程序取 0.3，以规范原文为准");
 
 const Calculator calculator{names::railwayScour,
                             workingValues,

@@ -155,6 +155,15 @@ report::Layout frameReport(std::string title, std::vector<std::pair<std::string,
     return layout;
 }
 
+report::Layout generalScourReport(std::string title, Items inputs,
+                                  std::vector<std::pair<std::string, Items>> more, Items results) {
+    std::vector<std::pair<std::string, Items>> sections{{"输入数据:", std::move(inputs)}};
+    for (auto& s : more)
+        sections.push_back(std::move(s));
+    sections.push_back({"计算成果:", std::move(results)});
+    return frameReport(std::move(title), std::move(sections));
+}
+
 report::Layout localScourReport(std::string title) {
     return frameReport(std::move(title), {{"输入数据:",
                                            {{"一般冲刷后最大水深Hp（m）", "Hp"},
@@ -178,6 +187,46 @@ report::Layout cohesivePierReport(std::string title) {
                                             ilItem(),
                                             {"墩前行近流速v（m/s）", "v"}}},
                                           {"计算成果:", {{"桥墩局部冲刷深度H（m）", "H"}}}});
+}
+
+constinit const PierFormula formula651{
+    "非黏性土局部冲刷（65-1修正式）",
+    "h_b = K_ξ K_η B_1^{0.6} (v_0 − v_0') \\left(\\frac{v − v_0'}{v_0 − v_0'}\\right)^{n} "
+    "(v > v_0), h_b = K_ξ K_η B_1^{0.6} (v − v_0') (v ≤ v_0)"};
+constinit const PierFormula formula652{
+    "非黏性土局部冲刷（65-2式）",
+    "h_b = K_ξ K_η B_1^{0.6} h_p^{0.15} \\left(\\frac{v − v_0'}{v_0}\\right)^{n} (v > v_0), "
+    "h_b = K_ξ K_η B_1^{0.6} h_p^{0.15} \\frac{v − v_0'}{v_0} (v ≤ v_0)"};
+
+Method localScourMethod(const PierFormula& which, void (*formula)(Calculation&), std::string title,
+                        std::string_view basis) {
+    return {
+        .name = which.name,
+        .inputs = pierInputs({"3", "1.5", "1"}) +
+                  std::vector<Input>{captured(grainOfBed, "1"), single(approachSpeed, "1.2")},
+        .formula = formula,
+        .results = localScourResults(),
+        .intermediates = localScourCoefficients(),
+        .report = localScourReport(std::move(title)),
+        .formulaText = which.formulaText,
+        .basis = basis,
+    };
+}
+
+Method cohesivePierMethod(void (*formula)(Calculation&), std::string title,
+                          std::string_view basis) {
+    return {
+        .name = "黏性土局部冲刷",
+        .inputs = pierInputs({"2", "1", "1"}) +
+                  std::vector<Input>{single(liquidity, "0.5"), single(approachSpeed, "1")},
+        .formula = formula,
+        .results = {cohesivePierDepth()},
+        .report = cohesivePierReport(std::move(title)),
+        .formulaText =
+            "h_b = 0.83 K_ξ B_1^{0.6} I_L^{1.25} v \\left(\\frac{h_p}{B_1} ≥ 2.5\\right), "
+            "h_b = 0.55 K_ξ B_1^{0.6} h_p^{0.3} I_L v \\left(\\frac{h_p}{B_1} < 2.5\\right)",
+        .basis = basis,
+    };
 }
 
 } // namespace qelvan::scour

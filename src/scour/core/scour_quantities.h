@@ -54,8 +54,23 @@ Item scourDepthItem();
 // A report of the scour windows' shape: the title, then per section its label, a line of
 // headings and a line of the working values they name.
 report::Layout frameReport(std::string title, std::vector<std::pair<std::string, Items>> sections);
+// A report of general scour: the inputs, the coefficients' sections, then the results.
+report::Layout generalScourReport(std::string title, Items inputs,
+                                  std::vector<std::pair<std::string, Items>> more, Items results);
 // The reports of local scour at a pier, non-cohesive and cohesive.
 report::Layout localScourReport(std::string title);
 report::Layout cohesivePierReport(std::string title);
+
+// Local scour at a pier as both codes declare it, by their formula, report title and basis:
+// in a non-cohesive bed by formula 65-1 (modified) or 65-2 (the method's name and formula
+// text say which), and in a cohesive bed.
+struct PierFormula {
+    std::string_view name;
+    std::string_view formulaText;
+};
+extern const PierFormula formula651, formula652;
+Method localScourMethod(const PierFormula& which, void (*formula)(Calculation&), std::string title,
+                        std::string_view basis);
+Method cohesivePierMethod(void (*formula)(Calculation&), std::string title, std::string_view basis);
 
 } // namespace qelvan::scour
