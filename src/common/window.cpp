@@ -1,6 +1,5 @@
 #include "common/window.h"
 
-#include "common/core/failure.h"
 #include "common/interaction.h"
 #include "common/windows.h"
 
@@ -50,16 +49,6 @@ void Window::finishLayout() {
 void Window::prepareResultBox(QPlainTextEdit* box) {
     box->setReadOnly(true);
     box->document()->setDocumentMargin(1);
-}
-
-bool Window::compute(const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const CalcFailure&) {
-        showCommonError();
-        return false;
-    }
 }
 
 void Window::showCommonError() {

@@ -1,6 +1,6 @@
 #pragma once
 // What every window of the program shares: one instance created on first show, centred
-// on load, the common error box around compute actions, and what closing it does.
+// on load, the common error box, 返回 and 退出, and what closing it does.
 #include <QColor>
 #include <QWidget>
 #include <functional>
@@ -31,12 +31,6 @@ class Window : public QWidget {
            Ground ground = Ground::AsLaidOut);
 
     Interaction& ui();
-
-    // Runs a compute action. A CalcFailure (a field that cannot be read, a value that
-    // leaves the real numbers, checked where it is produced) stops the action at that step
-    // and shows the common error box; what earlier steps kept or showed stays. Returns true
-    // when the action ran to its end.
-    bool compute(const std::function<void()>& action);
 
     // The common error box: title "错误", four lines, question icon, OK.
     void showCommonError();
