@@ -221,6 +221,8 @@ void Bindings::compute(Group& g) {
     case RunOutcome::End::Rejected:
         return window_.ui().message(&window_, qs(out.rejected.title), qs(out.rejected.text),
                                     messageIcon(out.rejected.icon));
+    case RunOutcome::End::Cancelled:
+        return;
     case RunOutcome::End::Done:
         g.outputs[b->method] = out.output;
         if (b->binding.onOutput) b->binding.onOutput(out.output);

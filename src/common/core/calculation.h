@@ -4,6 +4,7 @@
 // shows its results step by step. Every value is checked where it is produced: a step
 // whose value is not finite throws CalcFailure before anything of it is kept or shown, and
 // what earlier steps kept or showed stays.
+#include "common/core/progress.h"
 #include "common/core/working_values.h"
 
 #include <any>
@@ -62,11 +63,17 @@ class Calculation {
     void output(std::any value) { output_ = std::move(value); }
     std::any& output() { return output_; }
 
+    // Where a long step (a depth search) tells how far it is and learns whether to go on;
+    // none unless the window watches the computation.
+    void watch(Progress* progress) { progress_ = progress; }
+    Progress* progress() const { return progress_; }
+
   private:
     WorkingValues& kept_;
     Shown shown_;
     std::map<std::string, Value, std::less<>> inputs_;
     std::any output_;
+    Progress* progress_ = nullptr;
 };
 
 } // namespace qelvan

@@ -16,7 +16,7 @@ std::string displayText(const Value& v, int decimals) {
     return {};
 }
 
-RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen) {
+RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen, Progress* progress) {
     // Kept values are shown where a result of that name is bound; a shown text must be a
     // declared result.
     Calculation c(kept, [&](std::string_view name, const Value& value) {
@@ -26,6 +26,7 @@ RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen) {
             throw std::logic_error(std::string(method.name) + " shows an undeclared result " +
                                    std::string(name));
     });
+    c.watch(progress);
     RunOutcome out;
     try {
         for (const Input& in : method.inputs) {
@@ -41,6 +42,8 @@ RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen) {
     } catch (const InputRejected& r) {
         out.end = RunOutcome::End::Rejected;
         out.rejected = r;
+    } catch (const Cancelled&) {
+        out.end = RunOutcome::End::Cancelled;
     }
     return out;
 }

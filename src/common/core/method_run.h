@@ -30,6 +30,7 @@ struct RunOutcome {
         Done,     // the formula ran to its end
         Failed,   // a reading or a step failed: the common error box
         Rejected, // the formula's own message about its inputs
+        Cancelled, // asked to stop through its Progress
     };
     End end = End::Done;
     std::string failure;    // Failed: what failed
@@ -39,7 +40,9 @@ struct RunOutcome {
     bool done() const { return end == End::Done; }
 };
 
-RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen);
+// `progress`, when given, is handed to the formula's long steps.
+RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen,
+               Progress* progress = nullptr);
 
 // A value as a result field shows it: a text as it stands, a number by the ordinary
 // conversion, or with `decimals` fixed decimals when that is not negative; nothing when empty.

@@ -9,6 +9,7 @@
 // same step having evaluated only a few: it skips runs of steps none of which can reach the
 // target, as a bound supplied by the search tells.
 #include "common/core/failure.h"
+#include "common/core/progress.h"
 #include "flow/core/depth_counter.h"
 #include "flow/core/run_sizes.h"
 
@@ -28,6 +29,8 @@ struct Stepping {
     double first;     // first trial depth, m
     double lastDepth; // the search goes on while the counter is at most this, m
     long maxSteps;    // and while fewer steps than this have been made
+    // Told how far the search is now and then; a search it stops throws Cancelled.
+    Progress* progress = nullptr;
 };
 
 enum class SearchEnd {

@@ -1,0 +1,16 @@
+#pragma once
+// A long computation's link to whoever waits for it: how far it has come, and whether it
+// should go on. A computation asked to stop throws Cancelled, which is no failure: nothing
+// it kept or showed counts, and the window stays as it was before 计算.
+namespace qelvan {
+
+struct Cancelled {};
+
+class Progress {
+  public:
+    virtual ~Progress() = default;
+    // Told how far the computation is, from 0 to 1; false when it should stop.
+    virtual bool carryOn(double fraction) = 0;
+};
+
+} // namespace qelvan
