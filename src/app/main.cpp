@@ -10,64 +10,50 @@
 #include "common/windows.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTextStream>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The text of a script file, or of standard input for "-", as UTF-8: a byte sequence that
-// is not UTF-8 stands as U+FFFD.
-bool readScript(const char* path, std::string& text) {
-    QFile file;
-    const bool ok = std::strcmp(path, "-") == 0 ? file.open(stdin, QIODevice::ReadOnly)
-                                                : (file.setFileName(QString::fromLocal8Bit(path)),
-                                                   file.open(QIODevice::ReadOnly));
-    if (!ok) return false;
-    text = QString::fromUtf8(file.readAll()).toStdString();
-    return true;
+// The script file, or standard input for "-"; read as a stream.
+std::FILE* openScript(const char* path) {
+    if (std::strcmp(path, "-") == 0) return stdin;
+    return std::fopen(path, "rb");
 }
 
 // Script mode runs where no desktop session may have made a runtime folder; Qt wants one,
-// private to the user, and warns without it. This one is removed when the program ends.
-class RuntimeFolder {
-  public:
-    RuntimeFolder() {
-        const char* given = std::getenv("XDG_RUNTIME_DIR");
-        if (given && *given) return;
-        char pattern[] = "/tmp/qelvan-runtime-XXXXXX";
-        if (::mkdtemp(pattern)) {
-            path_ = pattern;
-            ::setenv("XDG_RUNTIME_DIR", pattern, 1);
-        }
-    }
-    ~RuntimeFolder() {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    RuntimeFolder(const RuntimeFolder&) = delete;
-    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
-
-  private:
-    std::string path_;
-};
+// private to the user, and warns without it. One folder per user in the temporary folder,
+// made once and used again by every later run, so that a run that ends abnormally leaves
+// nothing new behind. A path that is not such a folder (another owner, a link, open to
+// others) is not used: Qt then goes without.
+void useRuntimeFolder() {
+    const char* given = std::getenv("XDG_RUNTIME_DIR");
+    if (given && *given) return;
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string path =
+        std::string(tmp && *tmp ? tmp : "/tmp") + "/qelvan-runtime-" + std::to_string(::getuid());
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+        (st.st_mode & 077) != 0)
+        return;
+    ::setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     const char* script = nullptr;
-    std::optional<RuntimeFolder> runtime;
     if (argc >= 3 && std::strcmp(argv[1], "--script") == 0) {
         script = argv[2];
         // Nothing is drawn on a screen in script mode.
         qelvan::chooseOffscreenPlatform();
-        runtime.emplace();
+        useRuntimeFolder();
     }
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(assets);
@@ -76,8 +62,8 @@ int main(int argc, char** argv) {
     qelvan::installChineseTranslations(app);
 
     if (script) {
-        std::string text;
-        if (!readScript(script, text)) {
+        std::FILE* in = openScript(script);
+        if (!in) {
             std::fprintf(stderr, "cannot read script %s\n", script);
             return 2;
         }
@@ -85,7 +71,8 @@ int main(int argc, char** argv) {
         qelvan::Windows windows(io);
         qelvan::addAllWindows(windows);
         windows.show(qelvan::names::mainMenu);
-        return qelvan::ScriptRunner(windows, io).run(text);
+        qelvan::script::LineReader lines(in);
+        return qelvan::ScriptRunner(windows, io).run(lines);
     }
 
     qelvan::DesktopInteraction io;

@@ -44,20 +44,41 @@ bool isReadOnly(const QObject* c) {
 } // namespace
 
 int ScriptRunner::run(std::string_view text) {
-    for (const script::Line& line : script::parse(text)) {
-        try {
-            perform(line);
-        } catch (const ScriptError& e) {
-            std::fprintf(stderr, "script line %d: %s\n", line.number, e.what());
+    int status = 0;
+    for (const script::Line& line : script::parse(text))
+        if (!step(line, status)) return status;
+    return 0;
+}
+
+int ScriptRunner::run(script::LineReader& lines) {
+    int status = 0;
+    while (const std::optional<script::LineReader::Read> read = lines.next()) {
+        if (read->tooLong) {
+            std::fprintf(stderr, "script line %d: line longer than %zu bytes\n", read->number,
+                         script::maxLineBytes);
             return 2;
         }
-        QApplication::processEvents();
-        if (windows_.ended()) {
-            io_.printLine(QStringLiteral("ended"));
-            return 0;
-        }
+        if (const std::optional<script::Line> line = script::toPerform(read->text, read->number))
+            if (!step(*line, status)) return status;
     }
     return 0;
+}
+
+bool ScriptRunner::step(const script::Line& line, int& status) {
+    try {
+        perform(line);
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "script line %d: %s\n", line.number, e.what());
+        status = 2;
+        return false;
+    }
+    QApplication::processEvents();
+    if (windows_.ended()) {
+        io_.printLine(QStringLiteral("ended"));
+        status = 0;
+        return false;
+    }
+    return true;
 }
 
 void ScriptRunner::perform(const script::Line& line) {

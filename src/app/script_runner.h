@@ -23,12 +23,17 @@ class ScriptRunner {
     // Runs the lines of the script (UTF-8 text); returns the exit status (0, or 2 after a
     // script error, whose message has been written to standard error).
     int run(std::string_view script);
+    // The same, each line performed as soon as it has been read.
+    int run(script::LineReader& lines);
 
   private:
     struct ScriptError : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
 
+    // Performs a line; false when the script ends there (a script error, or the program
+    // ended), the exit status then in `status`.
+    bool step(const script::Line& line, int& status);
     void perform(const script::Line& line);
     void file(const QString& path);
     void cancel(const QString& args);

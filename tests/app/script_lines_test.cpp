@@ -106,3 +106,43 @@ TEST(ScriptLines, SplitFirstAtTheFirstBlank) {
 
 } // namespace
 } // namespace qelvan::script
+
+namespace qelvan::script {
+namespace {
+
+// The lines a reader gives for `bytes`, with "!" for a line too long.
+std::vector<std::string> readLines(const std::string& bytes) {
+    std::FILE* in = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+    LineReader reader(in);
+    std::vector<std::string> out;
+    while (const auto line = reader.next()) {
+        out.push_back(line->tooLong ? "!" : line->text);
+        if (line->tooLong) break;
+    }
+    std::fclose(in);
+    return out;
+}
+
+TEST(LineReader, GivesTheLinesAsParseSeesThem) {
+    const std::string cases[] = {"", "a", "a\n", "a\r\nb", "\n\n# c\r\nx y \n", "a\rb\n"};
+    for (const std::string& text : cases) {
+        std::vector<std::string> performed;
+        int number = 0;
+        for (const std::string& l : readLines(text))
+            if (auto line = toPerform(l, ++number))
+                performed.push_back(line->verbText + "|" + line->args);
+        std::vector<std::string> parsed;
+        for (const Line& line : parse(text))
+            parsed.push_back(line.verbText + "|" + line.args);
+        EXPECT_EQ(performed, parsed) << text;
+    }
+}
+
+TEST(LineReader, ALineLongerThanTheLimitIsCaughtWhereItPassesIt) {
+    const std::string exact(maxLineBytes, 'x');
+    EXPECT_EQ(readLines(exact + "\nnext\n"), (std::vector<std::string>{exact, "next"}));
+    EXPECT_EQ(readLines("first\n" + exact + "y\nnext\n"), (std::vector<std::string>{"first", "!"}));
+}
+
+} // namespace
+} // namespace qelvan::script

@@ -82,6 +82,12 @@ std::pair<std::string_view, std::string_view> splitFirst(std::string_view text) 
     return {text.substr(0, blank), text.substr(blank + 1)};
 }
 
+std::optional<Line> toPerform(std::string_view line, int number) {
+    if (skipped(line)) return std::nullopt;
+    const auto [verb, args] = splitFirst(line);
+    return Line{number, std::string(verb), verbNamed(verb), std::string(args)};
+}
+
 std::vector<Line> parse(std::string_view utf8) {
     std::vector<Line> out;
     int number = 0;
@@ -92,11 +98,27 @@ std::vector<Line> parse(std::string_view utf8) {
         start = end + 1;
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (skipped(line)) continue;
-        const auto [verb, args] = splitFirst(line);
-        out.push_back(Line{number, std::string(verb), verbNamed(verb), std::string(args)});
+        if (auto l = toPerform(line, number)) out.push_back(std::move(*l));
     }
     return out;
+}
+
+std::optional<LineReader::Read> LineReader::next() {
+    Read r;
+    r.number = ++number_;
+    bool any = false;
+    for (int c; (c = std::getc(in_)) != EOF;) {
+        any = true;
+        if (c == '\n') break;
+        if (r.text.size() == maxLineBytes) {
+            r.tooLong = true;
+            return r;
+        }
+        r.text += char(c);
+    }
+    if (!any) return std::nullopt;
+    if (!r.text.empty() && r.text.back() == '\r') r.text.pop_back();
+    return r;
 }
 
 } // namespace qelvan::script

@@ -3,6 +3,7 @@
 // their arguments. The script text is UTF-8; a line ends at LF, and a CR before the LF is
 // dropped. Blank lines and lines whose first non-blank character is "#" are skipped; every
 // other line is a verb, one blank, and its arguments, split at the line's first blank.
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,32 @@ struct Line {
 // The lines to perform, in order. Any byte sequence is accepted: bytes that are not UTF-8
 // are kept as they are and count as no blank.
 std::vector<Line> parse(std::string_view utf8);
+
+// One line as read (its line end and a CR before it dropped) as a line to perform, or
+// nothing when it is blank or a comment.
+std::optional<Line> toPerform(std::string_view line, int number);
+
+// A script read as a stream, one line at a time as it comes, so that a program feeding
+// lines can wait for each answer, and an endless source is caught without being read
+// whole.
+inline constexpr std::size_t maxLineBytes = std::size_t(1) << 20;
+
+class LineReader {
+  public:
+    explicit LineReader(std::FILE* in) : in_(in) {}
+
+    struct Read {
+        int number = 0;
+        std::string text;     // without its line end
+        bool tooLong = false; // maxLineBytes came without a line end: the rest is not read
+    };
+    // The next line, or nothing at the end of the input.
+    std::optional<Read> next();
+
+  private:
+    std::FILE* in_;
+    int number_ = 0;
+};
 
 // Splits "FIRST REST" at the first blank; REST keeps its inner and trailing blanks. Without
 // a blank, REST is empty.
