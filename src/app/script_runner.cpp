@@ -18,7 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <cstdio>
 
@@ -259,27 +259,27 @@ void ScriptRunner::print(const QString& target) {
     if (auto* combo = qobject_cast<QComboBox*>(c)) return io_.printLine(combo->currentText());
     if (auto* tabs = qobject_cast<QTabWidget*>(c))
         return io_.printLine(tabs->tabText(tabs->currentIndex()));
-    if (auto* table = qobject_cast<QTableWidget*>(c)) return printTable(table);
+    if (auto* table = qobject_cast<QTableView*>(c)) return printTable(table->model());
     throw ScriptError((target + " has no text to print").toStdString());
 }
 
 namespace {
 
-QString itemText(const QTableWidgetItem* item) {
-    return item ? item->text() : QString();
+QString cellText(const QAbstractItemModel* model, int row, int column) {
+    return model->data(model->index(row, column), Qt::DisplayRole).toString();
 }
 
 } // namespace
 
-void ScriptRunner::printTable(const QTableWidget* table) {
+void ScriptRunner::printTable(const QAbstractItemModel* model) {
     QStringList cells;
-    for (int c = 0; c < table->columnCount(); ++c)
-        cells << itemText(table->horizontalHeaderItem(c));
+    for (int c = 0; c < model->columnCount(); ++c)
+        cells << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     QString out = cells.join(QLatin1Char('\t'));
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (int r = 0; r < model->rowCount(); ++r) {
         cells.clear();
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << itemText(table->item(r, c));
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << cellText(model, r, c);
         out += QLatin1Char('\n') + cells.join(QLatin1Char('\t'));
     }
     io_.printLine(out);
@@ -288,14 +288,15 @@ void ScriptRunner::printTable(const QTableWidget* table) {
 void ScriptRunner::cell(const QString& args) {
     const QStringList parts = args.split(QLatin1Char(' '));
     if (parts.size() != 3) throw ScriptError("cell needs an address, a row and a column");
-    auto* table = qobject_cast<QTableWidget*>(control(parts[0]));
+    auto* table = qobject_cast<QTableView*>(control(parts[0]));
     if (!table) throw ScriptError((parts[0] + " is not a table").toStdString());
+    const QAbstractItemModel* model = table->model();
     bool rowOk = false, colOk = false;
     const int row = parts[1].toInt(&rowOk), col = parts[2].toInt(&colOk);
-    if (!rowOk || !colOk || row < 0 || col < 0 || row >= table->rowCount() ||
-        col >= table->columnCount())
+    if (!rowOk || !colOk || row < 0 || col < 0 || row >= model->rowCount() ||
+        col >= model->columnCount())
         throw ScriptError((parts[0] + " has no cell " + parts[1] + ' ' + parts[2]).toStdString());
-    io_.printLine(itemText(table->item(row, col)));
+    io_.printLine(cellText(model, row, col));
 }
 
 void ScriptRunner::listWindows(const QString&) {

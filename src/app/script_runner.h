@@ -8,7 +8,7 @@
 #include <string_view>
 
 class QObject;
-class QTableWidget;
+class QAbstractItemModel;
 class QWidget;
 
 namespace qelvan {
@@ -51,7 +51,7 @@ class ScriptRunner {
     void tab(const QString& args);
     void key(const QString& args);
     void print(const QString& target);
-    void printTable(const QTableWidget* table);
+    void printTable(const QAbstractItemModel* model);
     void cell(const QString& args);
     void listWindows(const QString& args);
     void grab(const QString& args);

@@ -12,9 +12,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 namespace qelvan {
 
@@ -63,6 +68,48 @@ QString derivedNote(const Result& r) {
 
 } // namespace
 
+// The fields of a bound method as the run reads and shows them.
+class Bindings::WidgetScreen : public Screen {
+  public:
+    explicit WidgetScreen(const Bound& b) : b_(b) {}
+    std::string text(const Input& in) override { return textOf(*fieldOf(b_.binding, in.name())); }
+    void readInPart(const Input& in, const std::string& read) override {
+        if (auto* line = qobject_cast<QLineEdit*>(fieldOf(b_.binding, in.name())->widgets.front()))
+            markPartialRead(line, qs(read));
+    }
+    void show(const Result& r, const std::string& text) override {
+        const Field& f = *fieldOf(b_.binding, r.name());
+        setText(f, qs(text));
+        if (r.derivedFrom.empty() || !b_.method->input(r.name())) return;
+        if (auto* line = qobject_cast<QLineEdit*>(f.widgets.front()))
+            markDerived(line, derivedNote(r));
+    }
+
+  private:
+    const Bound& b_;
+};
+
+// A computation running beside the window.
+struct Bindings::Job : Progress {
+    Job(const WorkingValues& values, RecordedScreen screen, Group& group, const Bound& bound)
+        : values(values), screen(std::move(screen)), group(group), bound(bound) {}
+    bool carryOn(double f) override {
+        fraction = f;
+        return !stop;
+    }
+
+    WorkingValues values; // a copy, taken over when the run was not cancelled
+    RecordedScreen screen;
+    Group& group;
+    const Bound& bound;
+    RunOutcome out;
+    std::atomic<bool> stop = false;
+    std::atomic<double> fraction = 0;
+    std::thread worker;
+    QPointer<QProgressDialog> dialog;
+    long number = 0; // counted from the first computation of the window
+};
+
 const Field* fieldOf(const Binding& binding, std::string_view name) {
     for (const Field& f : binding.fields)
         if (f.name == name) return &f;
@@ -88,7 +135,11 @@ Bindings::Bindings(Window& window, const Calculator& calculator)
       reportFile_(window.ui(), &window, qsv(calculator.reports.filter),
                   calculator.reports.discipline) {}
 
-Bindings::~Bindings() = default;
+Bindings::~Bindings() {
+    if (!job_) return;
+    job_->stop = true;
+    job_->worker.join();
+}
 
 void Bindings::check(const Method& m, const Binding& b) const {
     const auto fail = [&](const std::string& what) {
@@ -190,31 +241,59 @@ std::vector<const Bindings::Bound*> Bindings::bound() const {
 }
 
 void Bindings::compute(Group& g) {
+    if (job_) return; // one computation at a time: the one running has the fields
     const Bound* b = g.current();
     if (!b) return window_.showCommonError(); // no such formula: nothing answers this 计算
-    class Widgets : public Screen {
-      public:
-        explicit Widgets(const Bound& b) : b_(b) {}
-        std::string text(const Input& in) override {
-            return textOf(*fieldOf(b_.binding, in.name()));
-        }
-        void readInPart(const Input& in, const std::string& read) override {
-            if (auto* line =
-                    qobject_cast<QLineEdit*>(fieldOf(b_.binding, in.name())->widgets.front()))
-                markPartialRead(line, qs(read));
-        }
-        void show(const Result& r, const std::string& text) override {
-            const Field& f = *fieldOf(b_.binding, r.name());
-            setText(f, qs(text));
-            if (r.derivedFrom.empty() || !b_.method->input(r.name())) return;
-            if (auto* line = qobject_cast<QLineEdit*>(f.widgets.front()))
-                markDerived(line, derivedNote(r));
-        }
+    WidgetScreen widgets(*b);
+    if (!window_.ui().computesAside()) return finish(g, *b, run(*b->method, values_, widgets));
 
-      private:
-        const Bound& b_;
-    } screen(*b);
-    RunOutcome out = run(*b->method, values_, screen);
+    // Beside the window, on a copy of the working values and the texts as they are now: a
+    // cancelled computation leaves the window exactly as it was.
+    job_ = std::make_unique<Job>(values_, RecordedScreen(*b->method, widgets), g, *b);
+    Job* job = job_.get();
+    job->worker = std::thread([this, job] {
+        job->out = run(*job->bound.method, job->values, job->screen, job);
+        QMetaObject::invokeMethod(
+            this, [this] { complete(); }, Qt::QueuedConnection);
+    });
+    // Most computations end at once; a long one shows how far it is and can be cancelled.
+    job->number = ++jobsStarted_;
+    QTimer::singleShot(showProgressAfter, this, [this, number = job->number] {
+        if (job_ && job_->number == number) showProgress();
+    });
+}
+
+void Bindings::showProgress() {
+    auto* dialog = new QProgressDialog(QStringLiteral("正在计算……"), QStringLiteral("取消"), 0,
+                                       1000, &window_);
+    dialog->setObjectName(QStringLiteral("qelvanProgress"));
+    dialog->setWindowTitle(QStringLiteral("计算"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(0);
+    Job* job = job_.get();
+    connect(dialog, &QProgressDialog::canceled, this, [job] { job->stop = true; });
+    auto* tick = new QTimer(dialog);
+    connect(tick, &QTimer::timeout, dialog, [dialog, job] {
+        if (dialog->wasCanceled()) job->stop = true;
+        dialog->setValue(int(job->fraction.load() * 1000));
+    });
+    tick->start(100);
+    job->dialog = dialog;
+    dialog->show();
+}
+
+void Bindings::complete() {
+    job_->worker.join();
+    const std::unique_ptr<Job> job = std::move(job_);
+    delete job->dialog.data();
+    if (job->out.end == RunOutcome::End::Cancelled) return;
+    values_ = std::move(job->values);
+    WidgetScreen widgets(job->bound);
+    job->screen.replay(widgets);
+    finish(job->group, job->bound, job->out);
+}
+
+void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out) {
     switch (out.end) {
     case RunOutcome::End::Failed:
         return window_.showCommonError();
@@ -224,15 +303,15 @@ void Bindings::compute(Group& g) {
     case RunOutcome::End::Cancelled:
         return;
     case RunOutcome::End::Done:
-        g.outputs[b->method] = out.output;
-        if (b->binding.onOutput) b->binding.onOutput(out.output);
+        g.outputs[b.method] = out.output;
+        if (b.binding.onOutput) b.binding.onOutput(out.output);
         return;
     }
 }
 
 void Bindings::writeReport(Group& g) {
     const Bound* b = g.current();
-    if (!b) return;
+    if (!b || job_) return; // a report waits for the computation running
     class Widgets : public report::Sources {
       public:
         Widgets(const Bound& b, const WorkingValues& values, const std::any& output)

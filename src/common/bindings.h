@@ -70,9 +70,17 @@ class Bindings : public QObject {
     // Every bound method in the order bound.
     std::vector<const Bound*> bound() const;
 
+    // A computation beside the window shows its progress after this long (ms).
+    static constexpr int showProgressAfter = 300;
+
   private:
     struct Group;
+    struct Job;
+    class WidgetScreen;
     void compute(Group& g);
+    void showProgress();
+    void complete();
+    void finish(Group& g, const Bound& b, const RunOutcome& out);
     void writeReport(Group& g);
     void check(const Method& method, const Binding& binding) const;
     void connectDerived(const Method& method, const Binding& binding);
@@ -82,6 +90,8 @@ class Bindings : public QObject {
     WorkingValues values_;
     ReportFile reportFile_;
     std::vector<std::unique_ptr<Group>> groups_;
+    std::unique_ptr<Job> job_; // the computation running beside the window, if any
+    long jobsStarted_ = 0;
 };
 
 // The widgets bound to `name` in `binding`, or nullptr.

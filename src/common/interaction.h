@@ -30,6 +30,11 @@ class Interaction {
     virtual bool shellOpen(const QString& path) = 0;
     // Starts another program; false when it could not be started.
     virtual bool startProgram(const QString& path) = 0;
+
+    // Whether a computation that may take long runs beside the window, which stays
+    // responsive and offers to cancel it. Script mode and the window tests compute in turn,
+    // so that what they print follows the lines exactly.
+    virtual bool computesAside() const { return false; }
 };
 
 // The real dialogs and the real desktop.
@@ -43,6 +48,7 @@ class DesktopInteraction : public Interaction {
                  MessageIcon icon) override;
     bool shellOpen(const QString& path) override;
     bool startProgram(const QString& path) override;
+    bool computesAside() const override { return true; }
 };
 
 // "desc(*.txt)|*.txt|desc2|*.*" as Qt's ";;"-separated filter list.

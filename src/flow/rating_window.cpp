@@ -5,6 +5,7 @@
 #include "common/field.h"
 #include "flow/core/natural_rating.h"
 #include "flow/core/natural_section.h"
+#include "flow/rating_rows.h"
 #include "ui_rating_window.h"
 
 #include <QHeaderView>
@@ -15,12 +16,9 @@ RatingWindow::RatingWindow(Windows& windows)
     : FormWindow(windows, Closing::ClosesSelf, Placement::Centred, Ground::LightGreen) {
     form_->Text5->setReadOnly(true);
 
-    QTableWidget* table = form_->Table1;
-    QStringList headings;
-    for (const std::string& h : natural::ratingHeadings())
-        headings << qs(h);
-    table->setColumnCount(int(headings.size()));
-    table->setHorizontalHeaderLabels(headings);
+    QTableView* table = form_->Table1;
+    rows_ = new RatingRows(this);
+    table->setModel(rows_);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -51,22 +49,11 @@ void RatingWindow::takeSection(const QString& path, const QString& n, const QStr
 
 void RatingWindow::showTable(const std::any& output) {
     const auto& rows = std::any_cast<const std::vector<natural::RatingRow>&>(output);
-    QTableWidget* table = form_->Table1;
-    table->setUpdatesEnabled(false);
-    table->clearContents();
-    table->setRowCount(int(rows.size()));
     std::vector<QPointF> curve;
     curve.reserve(rows.size());
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::vector<std::string> texts = natural::ratingTexts(rows[r]);
-        for (std::size_t col = 0; col < texts.size(); ++col) {
-            auto* item = new QTableWidgetItem(qs(texts[col]));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(int(r), int(col), item);
-        }
-        curve.emplace_back(rows[r].discharge, rows[r].level);
-    }
-    table->setUpdatesEnabled(true);
+    for (const natural::RatingRow& r : rows)
+        curve.emplace_back(r.discharge, r.level);
+    rows_->setRows(rows);
     form_->Picture1->setCurve(std::move(curve));
 }
 

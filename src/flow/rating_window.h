@@ -12,6 +12,8 @@ class RatingWindow;
 
 namespace qelvan {
 
+class RatingRows;
+
 class RatingWindow : public FormWindow<Ui::RatingWindow> {
     Q_OBJECT
   public:
@@ -23,6 +25,8 @@ class RatingWindow : public FormWindow<Ui::RatingWindow> {
   private:
     // The rows of a table computed: in the table and as the curve.
     void showTable(const std::any& rows);
+
+    RatingRows* rows_;
 };
 
 } // namespace qelvan

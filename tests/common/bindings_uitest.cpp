@@ -9,10 +9,13 @@
 #include "quiet_interaction.h"
 
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <thread>
 
 namespace qelvan {
 namespace {
@@ -212,6 +215,90 @@ TEST_F(BoundWindow, ABindingThatDoesNotFitItsDeclarationIsAProgrammingError) {
     // option buttons for a number
     EXPECT_THROW(more->add(inverse, {compute, {{"z", {compute}}, {"b", window.line()}}}),
                  std::logic_error);
+}
+
+} // namespace
+} // namespace qelvan
+
+namespace qelvan {
+namespace {
+
+// The desktop's way: computations run beside the window.
+struct AsideInteraction : test_support::QuietInteraction {
+    bool computesAside() const override { return true; }
+};
+
+// c = z + 1 after a loop of `steps` steps of 1 ms that tells its progress, keeping z first.
+const Method slow{
+    .name = "慢",
+    .inputs = {{{"z"}, Reading::Whole}},
+    .formula =
+        [](Calculation& c) {
+            const int steps = int(c.number("z"));
+            for (int k = 0; k < steps; ++k) {
+                if (c.progress() && !c.progress()->carryOn(double(k) / steps)) throw Cancelled();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            c.keep("c", c.number("z") + 1);
+        },
+    .results = {{{"c"}}},
+};
+WorkingValues slowValues() {
+    return {{"z"}, {"c"}};
+}
+const Calculator slowCalculator{"Slow", slowValues, {&slow}, {textReportFilter}};
+
+struct AsideWindow : ::testing::Test {
+    AsideInteraction ui;
+    Windows windows{ui};
+    Fields window{windows};
+    QLineEdit *z = window.line(), *c = window.line();
+    QPushButton* compute = window.button();
+    Bindings* bindings = new Bindings(window, slowCalculator);
+
+    AsideWindow() { bindings->add(slow, {compute, {{"z", z}, {"c", c}}}); }
+    QProgressDialog* progress() const {
+        return window.findChild<QProgressDialog*>(QStringLiteral("qelvanProgress"));
+    }
+};
+
+TEST_F(AsideWindow, AShortComputationShowsItsResultsWithoutAProgressDialog) {
+    z->setText("3");
+    compute->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->text() == "4"; }, 5000));
+    EXPECT_EQ(progress(), nullptr);
+    EXPECT_EQ(std::get<double>(bindings->values()["c"]), 4);
+}
+
+TEST_F(AsideWindow, ALongComputationCanBeCancelledAndLeavesTheWindowAsItWas) {
+    z->setText("3");
+    compute->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->text() == "4"; }, 5000));
+    z->setText("60000"); // a minute of steps
+    compute->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress() && progress()->isVisible(); }, 5000));
+    // the window goes on answering: another 计算 waits for the one running
+    compute->click();
+    QTest::qWait(200);
+    EXPECT_GT(progress()->value(), 0);
+    EXPECT_EQ(window.findChildren<QProgressDialog*>().size(), 1);
+    QTest::mouseClick(progress()->findChild<QPushButton*>(), Qt::LeftButton); // 取消
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !progress(); }, 5000));
+    EXPECT_EQ(c->text(), "4");
+    // nothing of the cancelled run is kept, not even the input it kept first
+    EXPECT_EQ(std::get<double>(bindings->values()["z"]), 3);
+    EXPECT_EQ(std::get<double>(bindings->values()["c"]), 4);
+    EXPECT_TRUE(ui.titles.isEmpty());
+    z->setText("5");
+    compute->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c->text() == "6"; }, 5000));
+}
+
+TEST_F(AsideWindow, AFailureBesideTheWindowShowsTheCommonErrorBox) {
+    z->setText("x");
+    compute->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.titles == QStringList({"错误"}); }, 5000));
+    EXPECT_EQ(c->text(), "");
 }
 
 } // namespace

@@ -48,4 +48,30 @@ RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen, Progre
     return out;
 }
 
+RecordedScreen::RecordedScreen(const Method& method, Screen& screen) {
+    for (const Input& in : method.inputs)
+        texts_[std::string(in.name())] = screen.text(in);
+}
+
+std::string RecordedScreen::text(const Input& input) {
+    return texts_.at(std::string(input.name()));
+}
+
+void RecordedScreen::readInPart(const Input& input, const std::string& read) {
+    events_.push_back({&input, nullptr, read});
+}
+
+void RecordedScreen::show(const Result& result, const std::string& text) {
+    events_.push_back({nullptr, &result, text});
+}
+
+void RecordedScreen::replay(Screen& screen) const {
+    for (const Event& e : events_) {
+        if (e.partlyRead)
+            screen.readInPart(*e.partlyRead, e.text);
+        else
+            screen.show(*e.shown, e.text);
+    }
+}
+
 } // namespace qelvan

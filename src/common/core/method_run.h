@@ -8,7 +8,9 @@
 #include "common/core/method.h"
 
 #include <any>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace qelvan {
 
@@ -27,9 +29,9 @@ class Screen {
 
 struct RunOutcome {
     enum class End {
-        Done,     // the formula ran to its end
-        Failed,   // a reading or a step failed: the common error box
-        Rejected, // the formula's own message about its inputs
+        Done,      // the formula ran to its end
+        Failed,    // a reading or a step failed: the common error box
+        Rejected,  // the formula's own message about its inputs
         Cancelled, // asked to stop through its Progress
     };
     End end = End::Done;
@@ -43,6 +45,31 @@ struct RunOutcome {
 // `progress`, when given, is handed to the formula's long steps.
 RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen,
                Progress* progress = nullptr);
+
+// A screen that stands in for a window while a computation runs beside it: the inputs'
+// texts as they were when 计算 was pressed, and what the run marks and shows, to be shown on
+// the window's fields afterwards in the same order.
+class RecordedScreen : public Screen {
+  public:
+    // The texts of `method`'s inputs as `screen` has them now.
+    RecordedScreen(const Method& method, Screen& screen);
+
+    std::string text(const Input& input) override;
+    void readInPart(const Input& input, const std::string& read) override;
+    void show(const Result& result, const std::string& text) override;
+
+    // Marks and shows on `screen` what the run marked and showed here.
+    void replay(Screen& screen) const;
+
+  private:
+    struct Event {
+        const Input* partlyRead = nullptr; // else a result shown
+        const Result* shown = nullptr;
+        std::string text;
+    };
+    std::map<std::string, std::string, std::less<>> texts_;
+    std::vector<Event> events_;
+};
 
 // A value as a result field shows it: a text as it stands, a number by the ordinary
 // conversion, or with `decimals` fixed decimals when that is not negative; nothing when empty.

@@ -1,0 +1,36 @@
+#include "flow/rating_rows.h"
+
+#include "common/field.h"
+
+namespace qelvan {
+
+RatingRows::RatingRows(QObject* parent)
+    : QAbstractTableModel(parent), headings_(natural::ratingHeadings()) {}
+
+void RatingRows::setRows(std::vector<natural::RatingRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+int RatingRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int RatingRows::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(headings_.size());
+}
+
+QVariant RatingRows::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
+    return qs(natural::ratingTexts(rows_[std::size_t(index.row())])[std::size_t(index.column())]);
+}
+
+QVariant RatingRows::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return qs(headings_[std::size_t(section)]);
+}
+
+} // namespace qelvan
