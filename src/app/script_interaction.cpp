@@ -31,7 +31,9 @@ std::optional<QString> ScriptInteraction::openFileName(QWidget*, const QString& 
     return takeAnswer();
 }
 
-void ScriptInteraction::message(QWidget*, const QString& title, const QString& text, MessageIcon) {
+void ScriptInteraction::message(QWidget*, const QString& title, const QString& text, MessageIcon,
+                                const QString& detail) {
+    lastDetail_ = detail;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     printLine(QStringLiteral("message [") + title + QStringLiteral("] ") +
               QString(text).replace(lineBreak, QStringLiteral("|")));

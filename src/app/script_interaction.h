@@ -21,8 +21,10 @@ class ScriptInteraction : public Interaction {
                                         const QString& initial) override;
     std::optional<QString> openFileName(QWidget* owner, const QString& filter,
                                         const QString& initial) override;
-    void message(QWidget* owner, const QString& title, const QString& text,
-                 MessageIcon icon) override;
+    void message(QWidget* owner, const QString& title, const QString& text, MessageIcon icon,
+                 const QString& detail = QString()) override;
+    // The informative text of the last message box shown; empty when it had none.
+    const QString& lastDetail() const { return lastDetail_; }
     bool shellOpen(const QString& path) override;
     bool startProgram(const QString& path) override;
 
@@ -31,6 +33,7 @@ class ScriptInteraction : public Interaction {
 
     std::FILE* out_;
     std::optional<QString> answer_; // with no answer prepared the dialog is cancelled
+    QString lastDetail_;
 };
 
 } // namespace qelvan

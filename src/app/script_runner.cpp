@@ -115,6 +115,8 @@ void ScriptRunner::perform(const script::Line& line) {
         return grab(args);
     case script::Verb::Groups:
         return groups(args);
+    case script::Verb::Detail:
+        return io_.printLine(io_.lastDetail());
     }
 }
 
@@ -173,7 +175,11 @@ QObject* ScriptRunner::usableControl(const QString& address) const {
 void ScriptRunner::set(const QString& args) {
     const auto [address, text] = splitFirst(args);
     QObject* c = usableControl(address);
-    if (auto* e = qobject_cast<QLineEdit*>(c)) return e->setText(text);
+    if (auto* e = qobject_cast<QLineEdit*>(c)) {
+        e->setText(text);
+        emit e->textEdited(text); // typed, as a person types
+        return;
+    }
     if (auto* e = qobject_cast<QPlainTextEdit*>(c)) return e->setPlainText(text);
     if (auto* e = qobject_cast<QTextEdit*>(c)) return e->setPlainText(text);
     if (auto* combo = qobject_cast<QComboBox*>(c); combo && combo->isEditable())
@@ -226,11 +232,40 @@ void ScriptRunner::key(const QString& args) {
     const auto [address, name] = splitFirst(args);
     auto* widget = qobject_cast<QWidget*>(usableControl(address));
     if (!widget) throw ScriptError((address + " takes no keys").toStdString());
-    if (name != QLatin1String("Enter")) throw ScriptError(("unknown key " + name).toStdString());
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    if (name == QLatin1String("Tab")) return tabFrom(widget);
+    int code = 0;
+    QString text;
+    if (name == QLatin1String("Enter")) {
+        code = Qt::Key_Return;
+        text = QStringLiteral("\r");
+    } else if (name == QLatin1String("Escape")) {
+        code = Qt::Key_Escape;
+        text = QString(QChar(0x1b));
+    } else {
+        throw ScriptError(("unknown key " + name).toStdString());
+    }
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &press);
     QApplication::sendEvent(widget, &release);
+}
+
+void ScriptRunner::tabFrom(QWidget* widget) {
+    // The next control of the window's tab order that takes the focus by Tab, reached as by
+    // Tab: its focus handlers see a Tab, not a click.
+    QWidget* next = widget->nextInFocusChain();
+    while (next != widget && !((next->focusPolicy() & Qt::TabFocus) &&
+                               next->isVisibleTo(widget->window()) && next->isEnabled()))
+        next = next->nextInFocusChain();
+    if (next == widget) return;
+    next->setFocus(Qt::TabFocusReason);
+    if (!next->hasFocus()) {
+        // An inactive window gets no focus events from the platform; deliver them directly.
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(widget, &out);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(next, &in);
+    }
 }
 
 void ScriptRunner::tab(const QString& args) {

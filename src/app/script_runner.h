@@ -50,6 +50,7 @@ class ScriptRunner {
     void hover(const QString& address);
     void tab(const QString& args);
     void key(const QString& args);
+    void tabFrom(QWidget* widget);
     void print(const QString& target);
     void printTable(const QAbstractItemModel* model);
     void cell(const QString& args);

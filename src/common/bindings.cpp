@@ -243,7 +243,8 @@ std::vector<const Bindings::Bound*> Bindings::bound() const {
 void Bindings::compute(Group& g) {
     if (job_) return; // one computation at a time: the one running has the fields
     const Bound* b = g.current();
-    if (!b) return window_.showCommonError(); // no such formula: nothing answers this 计算
+    // No such formula: nothing answers this 计算.
+    if (!b) return window_.showCommonError(QStringLiteral("没有这个计算公式"));
     WidgetScreen widgets(*b);
     if (!window_.ui().computesAside()) return finish(g, *b, run(*b->method, values_, widgets));
 
@@ -296,10 +297,10 @@ void Bindings::complete() {
 void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out) {
     switch (out.end) {
     case RunOutcome::End::Failed:
-        return window_.showCommonError();
+        return window_.showCommonError(qs(out.failure));
     case RunOutcome::End::Rejected:
         return window_.ui().message(&window_, qs(out.rejected.title), qs(out.rejected.text),
-                                    messageIcon(out.rejected.icon));
+                                    messageIcon(out.rejected.icon), qs(out.rejected.detail));
     case RunOutcome::End::Cancelled:
         return;
     case RunOutcome::End::Done:

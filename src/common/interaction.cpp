@@ -42,7 +42,7 @@ std::optional<QString> DesktopInteraction::openFileName(QWidget* owner, const QS
 }
 
 void DesktopInteraction::message(QWidget* owner, const QString& title, const QString& text,
-                                 MessageIcon icon) {
+                                 MessageIcon icon, const QString& detail) {
     QMessageBox box(owner);
     box.setWindowTitle(title);
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -51,6 +51,7 @@ void DesktopInteraction::message(QWidget* owner, const QString& title, const QSt
                                               QMessageBox::Question, QMessageBox::Warning,
                                               QMessageBox::Critical};
     box.setIcon(icons[static_cast<int>(icon)]);
+    box.setInformativeText(detail);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }

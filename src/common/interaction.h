@@ -23,8 +23,9 @@ class Interaction {
                                                 const QString& initial) = 0;
 
     // A message box with a single OK button; line breaks in `text` are CR LF or LF.
+    // `detail`, when given, says below the text what failed (the box's informative text).
     virtual void message(QWidget* owner, const QString& title, const QString& text,
-                         MessageIcon icon) = 0;
+                         MessageIcon icon, const QString& detail = QString()) = 0;
 
     // Asks the desktop to open a document; false when the desktop has no program for it.
     virtual bool shellOpen(const QString& path) = 0;
@@ -44,8 +45,8 @@ class DesktopInteraction : public Interaction {
                                         const QString& initial) override;
     std::optional<QString> openFileName(QWidget* owner, const QString& filter,
                                         const QString& initial) override;
-    void message(QWidget* owner, const QString& title, const QString& text,
-                 MessageIcon icon) override;
+    void message(QWidget* owner, const QString& title, const QString& text, MessageIcon icon,
+                 const QString& detail = QString()) override;
     bool shellOpen(const QString& path) override;
     bool startProgram(const QString& path) override;
     bool computesAside() const override { return true; }

@@ -51,8 +51,8 @@ void Window::prepareResultBox(QPlainTextEdit* box) {
     box->document()->setDocumentMargin(1);
 }
 
-void Window::showCommonError() {
-    ui().message(this, QStringLiteral("错误"), commonErrorText, MessageIcon::Question);
+void Window::showCommonError(const QString& detail) {
+    ui().message(this, QStringLiteral("错误"), commonErrorText, MessageIcon::Question, detail);
 }
 
 void Window::backTo(const char* to) {

@@ -33,7 +33,8 @@ class Window : public QWidget {
     Interaction& ui();
 
     // The common error box: title "错误", four lines, question icon, OK.
-    void showCommonError();
+    // `detail` says what failed, below the four lines.
+    void showCommonError(const QString& detail = QString());
 
   protected:
     Windows& windows() { return windows_; }

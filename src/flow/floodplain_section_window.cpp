@@ -9,7 +9,7 @@
 #include "ui_floodplain_section_window.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QFocusEvent>
 #include <algorithm>
 
 namespace qelvan {
@@ -53,12 +53,16 @@ FloodplainSectionWindow::FloodplainSectionWindow(Windows& windows)
     : FormWindow(windows, Closing::EndsProgram, Placement::Centred, Ground::LightGreen) {
     prepareResultBox(form_->Text2);
     form_->Label4->setText(QString::fromUtf8(fileFormat));
+    // The window opens in the given-depth mode, its field tinted, the other left plain; the
+    // first focus goes to 打开数据, not to a field whose focus would choose a mode.
     markField(form_->Text4, true);
-    // The window opens in the given-depth mode: the first focus goes to 打开数据, not to a
-    // field whose focus would choose a mode.
+    form_->ModeLabel->setText(QStringLiteral("已知水深求流量"));
     form_->Command4->setFocus();
     form_->Text8->installEventFilter(this);
     form_->Text4->installEventFilter(this);
+    // Typing into a field chooses its mode too.
+    connect(form_->Text8, &QLineEdit::textEdited, this, [this] { chooseMode(true); });
+    connect(form_->Text4, &QLineEdit::textEdited, this, [this] { chooseMode(false); });
 
     namespace fp = floodplain;
     const auto mode = [this](const char* given, QLineEdit* field) {
@@ -87,9 +91,13 @@ FloodplainSectionWindow::FloodplainSectionWindow(Windows& windows)
 }
 
 bool FloodplainSectionWindow::eventFilter(QObject* watched, QEvent* e) {
+    // A click into a field chooses its mode; passing through it by Tab does not.
     if (e->type() == QEvent::FocusIn) {
-        if (watched == form_->Text8) chooseMode(true);
-        if (watched == form_->Text4) chooseMode(false);
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::TabFocusReason && why != Qt::BacktabFocusReason) {
+            if (watched == form_->Text8) chooseMode(true);
+            if (watched == form_->Text4) chooseMode(false);
+        }
     }
     return Window::eventFilter(watched, e);
 }
@@ -98,6 +106,8 @@ void FloodplainSectionWindow::chooseMode(bool byDischarge) {
     byDischarge_ = byDischarge;
     markField(form_->Text8, byDischarge);
     markField(form_->Text4, !byDischarge);
+    form_->ModeLabel->setText(byDischarge ? QStringLiteral("已知流量求水深")
+                                          : QStringLiteral("已知水深求流量"));
 }
 
 void FloodplainSectionWindow::openData() {

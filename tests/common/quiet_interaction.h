@@ -15,8 +15,10 @@ class QuietInteraction : public Interaction {
     std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
-    void message(QWidget*, const QString& title, const QString&, MessageIcon) override {
+    void message(QWidget*, const QString& title, const QString&, MessageIcon,
+                 const QString& detail = QString()) override {
         titles << title;
+        details << detail;
     }
     bool shellOpen(const QString& path) override {
         opened << path;
@@ -24,8 +26,9 @@ class QuietInteraction : public Interaction {
     }
     bool startProgram(const QString&) override { return false; }
 
-    QStringList titles;      // message boxes shown
-    QStringList opened;      // documents the desktop was asked to open
+    QStringList titles;       // message boxes shown
+    QStringList details;      // and what each said failed
+    QStringList opened;       // documents the desktop was asked to open
     bool desktopOpens = true; // what the desktop answers
 };
 

@@ -1,2 +1,2 @@
 click Form1.Command3
-key Form4.Text1 Escape
+key Form4.Text1 Space

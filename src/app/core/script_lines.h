@@ -27,7 +27,8 @@ enum class Verb {
     File,
     Cancel,
     Grab,
-    Groups
+    Groups,
+    Detail
 };
 
 // The verb written as `name`, or nothing for a word that is no verb.

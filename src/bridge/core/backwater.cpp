@@ -51,7 +51,7 @@ void codeMethod(Calculation& c) {
         soil = "密实土";
         break;
     default: // no soil chosen: no velocity under the bridge to compute with
-        throw CalcFailure("no soil chosen");
+        throw CalcFailure("未选择河床土质");
     }
     c.keep("VM", vm);
     c.keep("土质", std::string(soil));

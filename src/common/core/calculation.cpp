@@ -30,8 +30,14 @@ double Calculation::number(std::string_view name) const {
     // comparison a formula makes of its inputs (a NaN is neither below 0 nor above 5).
     if (const auto* d = std::get_if<double>(&v)) return checked(*d);
     if (const auto* f = std::get_if<float>(&v)) return checked(*f);
-    if (const auto* s = std::get_if<std::string>(&v)) return readWhole(*s);
-    throw CalcFailure("no value");
+    if (const auto* s = std::get_if<std::string>(&v)) {
+        try {
+            return readWhole(*s);
+        } catch (const CalcFailure& f) {
+            throw CalcFailure(f.what(), std::string(name), *s);
+        }
+    }
+    throw CalcFailure("尚无数值", std::string(name), {});
 }
 
 float Calculation::single(std::string_view name) const {
@@ -44,7 +50,7 @@ double Calculation::keep(std::string_view name, double x) {
 }
 
 float Calculation::keep(std::string_view name, float x) {
-    if (!std::isfinite(x)) throw CalcFailure("non-finite value");
+    if (!std::isfinite(x)) throw CalcFailure(notFinite(x));
     keepValue(name, x);
     return x;
 }
@@ -57,7 +63,7 @@ const std::string& Calculation::keep(std::string_view name, std::string text) {
 void Calculation::keepValue(std::string_view name, Value v) {
     if (const auto* d = std::get_if<double>(&v)) checked(*d);
     if (const auto* f = std::get_if<float>(&v); f && !std::isfinite(*f))
-        throw CalcFailure("non-finite value");
+        throw CalcFailure(notFinite(*f));
     kept_.set(name, std::move(v));
     if (shown_) shown_(name, kept_[name]);
 }

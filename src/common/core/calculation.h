@@ -21,6 +21,7 @@ struct InputRejected {
     std::string title;
     std::string text;
     Icon icon = Icon::None;
+    std::string detail = {}; // what was wrong, below the text
 };
 
 class Calculation {

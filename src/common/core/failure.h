@@ -8,12 +8,23 @@
 // shown: a failing step stores and shows nothing, and what earlier steps stored or showed
 // stays.
 #include <stdexcept>
+#include <string>
 
 namespace qelvan {
 
+// `why` says what failed in the engineer's words (Chinese): the error box shows it as its
+// detail. A failure of one value's text names that value and the text.
 struct CalcFailure : std::runtime_error {
-    explicit CalcFailure(const char* what = "calculation failure") : std::runtime_error(what) {}
+    explicit CalcFailure(const std::string& why = "计算出错") : std::runtime_error(why) {}
+    CalcFailure(const std::string& why, std::string value, std::string text)
+        : std::runtime_error(why), value(std::move(value)), text(std::move(text)) {}
+
+    std::string value; // the input or working value whose text failed, if one did
+    std::string text;  // that text
 };
+
+// What a value that leaves the real numbers says.
+std::string notFinite(double x);
 
 // A double-precision value produced by a formula step: throws CalcFailure unless x is
 // finite.

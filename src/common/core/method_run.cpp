@@ -3,6 +3,7 @@
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace qelvan {
@@ -16,6 +17,63 @@ std::string displayText(const Value& v, int decimals) {
     return {};
 }
 
+namespace {
+
+// A quantity as the error box names it: its caption, and its label unless the caption ends
+// with it already ("糙率 n", "流量系数m").
+std::string named(const Quantity& q) {
+    const std::string_view label = q.shownLabel();
+    if (q.caption.empty()) return std::string(label);
+    if (q.caption.ends_with(label)) return std::string(q.caption);
+    return std::string(q.caption) + " " + std::string(label);
+}
+
+const Quantity* quantityOf(const Method& m, std::string_view name) {
+    if (const Input* in = m.input(name)) return &in->quantity;
+    if (const Result* r = m.result(name)) return &r->quantity;
+    for (const Quantity& q : m.intermediates)
+        if (q.name == name) return &q;
+    return nullptr;
+}
+
+std::string trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+// What failed, in the engineer's words: the value whose text failed and the text, or the
+// step's failure; after arithmetic that left the real numbers, the inputs of this run that
+// stood at 0 (or below it where a root failed), the usual cause.
+std::string detail(const Method& m, const CalcFailure& f, const Calculation& c,
+                   const std::vector<const Input*>& read) {
+    if (!f.value.empty()) {
+        const Quantity* q = quantityOf(m, f.value);
+        const std::string who = q ? named(*q) : f.value;
+        if (trimmed(f.text).empty()) return who + "：未填写";
+        return who + " = “" + f.text + "”：" + f.what();
+    }
+    const std::string why = f.what();
+    const bool undefined = why == notFinite(std::nan(""));
+    if (!undefined && why != notFinite(HUGE_VAL)) return why;
+    std::string suspects;
+    for (const Input* in : read) {
+        if (in->reading == Reading::Choice) continue;
+        double x = 0;
+        try {
+            x = c.number(in->name());
+        } catch (const CalcFailure&) {
+            continue;
+        }
+        if (x == 0 || (undefined && x < 0))
+            suspects +=
+                (suspects.empty() ? "" : "、") + named(in->quantity) + " = " + formatDouble(x);
+    }
+    return suspects.empty() ? why : why + "\n请检查：" + suspects;
+}
+
+} // namespace
+
 RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen, Progress* progress) {
     // Kept values are shown where a result of that name is bound; a shown text must be a
     // declared result.
@@ -28,17 +86,25 @@ RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen, Progre
     });
     c.watch(progress);
     RunOutcome out;
+    std::vector<const Input*> read;
     try {
         for (const Input& in : method.inputs) {
-            const FieldReading r = readField(in.reading, screen.text(in));
+            const std::string text = screen.text(in);
+            FieldReading r;
+            try {
+                r = readField(in.reading, text);
+            } catch (const CalcFailure& f) {
+                throw CalcFailure(f.what(), std::string(in.name()), text);
+            }
             if (r.partly) screen.readInPart(in, *r.partly);
             c.input(in.name(), r.value, in.keeping == Keeping::Kept);
+            read.push_back(&in);
         }
         method.formula(c);
         out.output = std::move(c.output());
     } catch (const CalcFailure& f) {
         out.end = RunOutcome::End::Failed;
-        out.failure = f.what();
+        out.failure = detail(method, f, c, read);
     } catch (const InputRejected& r) {
         out.end = RunOutcome::End::Rejected;
         out.rejected = r;

@@ -35,7 +35,7 @@ struct RunOutcome {
         Cancelled, // asked to stop through its Progress
     };
     End end = End::Done;
-    std::string failure;    // Failed: what failed
+    std::string failure;    // Failed: what failed, in the engineer's words (Chinese)
     InputRejected rejected; // Rejected: the message
     std::any output;        // Done: what the formula handed over besides texts
 

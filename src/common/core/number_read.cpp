@@ -89,11 +89,11 @@ double toDouble(const Decimal& d) {
     const auto [end, ec] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
-        if (orderOf(d, exponentValueOf(d.exponent)) >= 0) throw CalcFailure("number too large");
+        if (orderOf(d, exponentValueOf(d.exponent)) >= 0) throw CalcFailure("数值太大");
         return 0.0;
     }
     if (ec != std::errc() || end != text.data() + text.size()) {
-        throw CalcFailure("number not readable");
+        throw CalcFailure("不是数");
     }
     return value == 0.0 ? 0.0 : value;
 }
@@ -104,9 +104,9 @@ double hexToDouble(const std::string& digits) {
     double value = 0.0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                            std::chars_format::hex);
-    if (ec == std::errc::result_out_of_range) throw CalcFailure("number too large");
+    if (ec == std::errc::result_out_of_range) throw CalcFailure("数值太大");
     if (ec != std::errc() || end != digits.data() + digits.size()) {
-        throw CalcFailure("number not readable");
+        throw CalcFailure("不是数");
     }
     return value;
 }
@@ -232,7 +232,7 @@ double readWhole(std::string_view text) {
             ++fractionDigits;
         }
     }
-    if (integerDigits == 0 && fractionDigits == 0) throw CalcFailure("not a number");
+    if (integerDigits == 0 && fractionDigits == 0) throw CalcFailure("不是数");
 
     if (i < s.size() && isExponentLetter(s[i])) {
         d.exponent += 'e';
@@ -243,9 +243,9 @@ double readWhole(std::string_view text) {
             d.exponent += s[i++];
             ++exponentDigits;
         }
-        if (exponentDigits == 0) throw CalcFailure("not a number");
+        if (exponentDigits == 0) throw CalcFailure("不是数");
     }
-    if (i != s.size()) throw CalcFailure("not a number");
+    if (i != s.size()) throw CalcFailure("不是数");
     return toDouble(d);
 }
 

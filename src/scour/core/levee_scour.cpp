@@ -18,7 +18,7 @@ double parallelScour(double hp, double vcp, double vAllow, double n) {
 }
 
 void checkAngle(double alpha) {
-    if (alpha > 90) throw CalcFailure("angle above 90 degrees");
+    if (alpha > 90) throw CalcFailure("水流与岸坡交角 α = " + formatDouble(alpha) + "°，大于 90°");
 }
 
 double nonUniformity(double alpha) {
