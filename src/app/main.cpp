@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +62,9 @@ class RuntimeFolder {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit (ulimit -f) then fails with EFBIG like one on a full
+    // disk, and the file is left as it was, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const char* script = nullptr;
     std::optional<RuntimeFolder> runtime;
     if (argc >= 3 && std::strcmp(argv[1], "--script") == 0) {

@@ -47,11 +47,12 @@ int ScriptRunner::run(std::string_view text) {
     for (const script::Line& line : script::parse(text)) {
         try {
             perform(line);
+            QApplication::processEvents();
+            if (std::optional<std::string> failure = io_.takeFailure()) throw ScriptError(*failure);
         } catch (const ScriptError& e) {
             std::fprintf(stderr, "script line %d: %s\n", line.number, e.what());
             return 2;
         }
-        QApplication::processEvents();
         if (windows_.ended()) {
             io_.printLine(QStringLiteral("ended"));
             return 0;
@@ -94,6 +95,8 @@ void ScriptRunner::perform(const script::Line& line) {
         return grab(args);
     case script::Verb::Groups:
         return groups(args);
+    case script::Verb::Answer:
+        return answer(args);
     }
 }
 
@@ -104,6 +107,14 @@ void ScriptRunner::file(const QString& path) {
 
 void ScriptRunner::cancel(const QString&) {
     io_.prepareFileAnswer(std::nullopt);
+}
+
+// A button no question has is refused here; one the next question does not have, when it
+// is asked.
+void ScriptRunner::answer(const QString& button) {
+    const std::optional<Button> b = buttonCaptioned(button);
+    if (!b) throw ScriptError(("no button " + button).toStdString());
+    io_.prepareQuestionAnswer(*b);
 }
 
 void ScriptRunner::close(const QString& name) {

@@ -26,7 +26,8 @@ enum class Verb {
     File,
     Cancel,
     Grab,
-    Groups
+    Groups,
+    Answer
 };
 
 // The verb written as `name`, or nothing for a word that is no verb.
