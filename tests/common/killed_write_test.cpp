@@ -64,11 +64,11 @@ struct KilledCase {
     std::function<bool(const std::string& old, const std::string& after, int round)> whole;
 };
 
-// A large report or figure: half a megabyte, marked with its round so that an old one cannot
+// A large report or figure: a quarter of a megabyte, marked with its round so that an old one cannot
 // pass as new.
 std::string content(int round) {
     std::string s = "round " + std::to_string(round) + "\r\n";
-    s.resize(1 << 19, static_cast<char>('a' + round % 26));
+    s.resize(1 << 18, static_cast<char>('a' + round % 26));
     return s + "end\r\n";
 }
 

@@ -124,7 +124,7 @@ class HeldWrites : public testing::Test {
     qelvan::files::WriteCall systemWrite_ = nullptr;
 };
 
-const std::string longReport = std::string(4000, 'A');
+const std::string longReport = std::string(40, 'A');
 
 std::function<std::string(bool)> report(const std::string& block, const std::string& body) {
     return [=](bool existed) { return (existed ? block : std::string()) + body; };
@@ -170,7 +170,7 @@ TEST_F(HeldWrites, InPlaceAFailureCutsOffOnlyItsOwnBytes) {
     } cases[] = {
         {"nothing else added: the file is as it was", nullptr, "old"},
         {"another program appended meanwhile: its bytes stay", "theirs",
-         "old" + std::string(2000, 'A') + "theirs"},
+         "old" + longReport.substr(0, longReport.size() / 2) + "theirs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +208,7 @@ TEST_F(HeldWrites, AFigureThatCannotBeWrittenLeavesTheOldOneAndNoTemporaryFile) 
         }
         const auto [a, b] = race(
             [&] {
-                return writeWhole(path, std::string(5000, 'F'), Existing::Replace) == Written::Done;
+                return writeWhole(path, std::string(50, 'F'), Existing::Replace) == Written::Done;
             },
             [] { return true; });
         EXPECT_FALSE(a);

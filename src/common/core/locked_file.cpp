@@ -25,9 +25,11 @@ ssize_t systemWrite(int fd, const void* bytes, std::size_t size) {
 // would otherwise freeze the window.
 constexpr int lockWaitMilliseconds = 20000;
 constexpr int lockPollMilliseconds = 2;
-// ".NAME" + ".qelvan-" + six characters must fit in a file name.
-constexpr std::size_t temporaryMarkLength = 1 + 8 + 6;
+// A temporary name is ".NAME.qelvan-" and six random letters or digits, NAME cut short where
+// the whole would not fit in a file name.
 constexpr const char* temporaryMark = ".qelvan-";
+constexpr std::size_t randomLength = 6;
+constexpr std::size_t temporaryMarkLength = 1 + 8 + randomLength;
 
 bool retryable(int result) {
     return result != 0 && errno == EINTR;
@@ -45,13 +47,13 @@ bool writable(const struct stat& st) {
     return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0;
 }
 
-bool lockExclusive(int fd, bool wait) {
+bool lockExclusive(int fd) {
     for (int waited = 0;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
         if (errno == EINTR) continue;
         // A file system that keeps no locks: written as before locks were taken.
         if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) return true;
-        if (errno != EWOULDBLOCK || !wait || waited >= lockWaitMilliseconds) return false;
+        if (errno != EWOULDBLOCK || waited >= lockWaitMilliseconds) return false;
         const timespec pause{0, lockPollMilliseconds * 1000000L};
         ::nanosleep(&pause, nullptr);
         waited += lockPollMilliseconds;
@@ -118,7 +120,8 @@ std::string temporaryPrefix(const std::string& name) {
 }
 
 bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
-    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0)
+    if (entry.size() != prefix.size() + randomLength ||
+        entry.compare(0, prefix.size(), prefix) != 0)
         return false;
     for (std::size_t k = prefix.size(); k < entry.size(); ++k) {
         const char c = entry[k];
@@ -143,8 +146,8 @@ void removeLeftovers(const std::string& folder, const std::string& name,
         const std::string path = folder + '/' + entry->d_name;
         const Descriptor fd(
             ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        struct stat opened {
-        }, named{};
+        struct stat opened {};
+        struct stat named {};
         if (!fd.valid() || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) continue;
         const bool secondName = locked && sameFile(opened, *locked);
         if (!secondName && ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
@@ -171,10 +174,10 @@ class Temporary {
             }
             // The lock tells removeLeftovers that a writer is at work; had it already taken
             // the file away before the lock, another name is tried.
-            struct stat opened {
-            }, named{};
+            struct stat opened {};
+            struct stat named {};
             if (::fstat(fd.get(), &opened) != 0) return false;
-            if (!lockExclusive(fd.get(), true)) {
+            if (!lockExclusive(fd.get())) {
                 if (::lstat(candidate.c_str(), &named) == 0 && sameFile(opened, named))
                     ::unlink(candidate.c_str());
                 return false;
@@ -206,7 +209,7 @@ class Temporary {
     static std::string randomSuffix() {
         static const char alphabet[] =
             "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-        unsigned char random[6] = {};
+        unsigned char random[randomLength] = {};
         if (::getrandom(random, sizeof random, GRND_NONBLOCK) != sizeof random) {
             timespec now{};
             ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -274,7 +277,7 @@ Look lockTarget(const std::string& path, Target& target) {
     if (!fd.valid()) return errno == ENOENT ? Look::Moved : Look::Refused;
     struct stat opened {};
     if (::fstat(fd.get(), &opened) != 0 || !writable(opened)) return Look::Refused;
-    if (!lockExclusive(fd.get(), true)) return Look::Refused;
+    if (!lockExclusive(fd.get())) return Look::Refused;
     target.fd = std::move(fd);
     // Another writer may have renamed a new file over this one while the lock was awaited.
     if (!stillNamed(path, target)) return Look::Moved;
@@ -283,8 +286,8 @@ Look lockTarget(const std::string& path, Target& target) {
 }
 
 bool stillNamed(const std::string& path, const Target& target) {
-    struct stat named {
-    }, opened{};
+    struct stat named {};
+    struct stat opened {};
     return ::stat(path.c_str(), &named) == 0 && ::fstat(target.fd.get(), &opened) == 0 &&
            sameFile(named, opened);
 }
