@@ -1,6 +1,6 @@
 #pragma once
-// A fresh folder under the tests' temporary directory for files a test writes, removed
-// with everything in it at the end of the test.
+// A fresh folder under the tests' temporary directory (or another folder) for files a test
+// writes, removed with everything in it at the end of the test.
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@ namespace qelvan::testing_support {
 
 class TempFolder {
   public:
-    TempFolder() {
-        std::string pattern = testing::TempDir() + "/qelvan-XXXXXX";
+    explicit TempFolder(const std::string& under = testing::TempDir()) {
+        std::string pattern = under + "/qelvan-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
         path_ = pattern;
     }

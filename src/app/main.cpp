@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +49,9 @@ void useRuntimeFolder() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit (ulimit -f) then fails with EFBIG like one on a full
+    // disk, and the file is left as it was, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const char* script = nullptr;
     if (argc >= 3 && std::strcmp(argv[1], "--script") == 0) {
         script = argv[2];

@@ -1,6 +1,8 @@
 #include "app/script_interaction.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <utility>
 
 namespace qelvan {
 
@@ -37,6 +39,24 @@ void ScriptInteraction::message(QWidget*, const QString& title, const QString& t
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     printLine(QStringLiteral("message [") + title + QStringLiteral("] ") +
               QString(text).replace(lineBreak, QStringLiteral("|")));
+}
+
+Button ScriptInteraction::ask(QWidget* owner, const Question& question) {
+    message(owner, question.title, question.text, MessageIcon::Question);
+    const std::optional<Button> prepared = std::exchange(button_, std::nullopt);
+    if (!prepared) return question.defaultButton;
+    if (std::find(question.buttons.begin(), question.buttons.end(), *prepared) ==
+        question.buttons.end()) {
+        // The action ends as a person closing the box would end it; the script stops.
+        failure_ = ("the question [" + question.title + "] has no button " + caption(*prepared))
+                       .toStdString();
+        return question.defaultButton;
+    }
+    return *prepared;
+}
+
+std::optional<std::string> ScriptInteraction::takeFailure() {
+    return std::exchange(failure_, std::nullopt);
 }
 
 bool ScriptInteraction::shellOpen(const QString& path) {

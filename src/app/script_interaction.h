@@ -4,6 +4,7 @@
 #include "common/interaction.h"
 
 #include <cstdio>
+#include <string>
 
 namespace qelvan {
 
@@ -13,6 +14,12 @@ class ScriptInteraction : public Interaction {
 
     // The answer of the next file dialog: a path, or nullopt to cancel.
     void prepareFileAnswer(std::optional<QString> answer) { answer_ = std::move(answer); }
+    // The button the next question is answered with; with none prepared it takes its
+    // default button.
+    void prepareQuestionAnswer(Button button) { button_ = button; }
+    // Why the last action could not be carried out as the script asked (a prepared answer
+    // the question did not offer), once; nothing when it could.
+    std::optional<std::string> takeFailure();
 
     // Writes one output line (line breaks inside become LF).
     void printLine(const QString& text);
@@ -25,6 +32,8 @@ class ScriptInteraction : public Interaction {
                  const QString& detail = QString()) override;
     // The informative text of the last message box shown; empty when it had none.
     const QString& lastDetail() const { return lastDetail_; }
+    // Printed as a message box is, then answered.
+    Button ask(QWidget* owner, const Question& question) override;
     bool shellOpen(const QString& path) override;
     bool startProgram(const QString& path) override;
 
@@ -34,6 +43,8 @@ class ScriptInteraction : public Interaction {
     std::FILE* out_;
     std::optional<QString> answer_; // with no answer prepared the dialog is cancelled
     QString lastDetail_;
+    std::optional<Button> button_;
+    std::optional<std::string> failure_;
 };
 
 } // namespace qelvan

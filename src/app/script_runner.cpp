@@ -67,12 +67,14 @@ int ScriptRunner::run(script::LineReader& lines) {
 bool ScriptRunner::step(const script::Line& line, int& status) {
     try {
         perform(line);
+        QApplication::processEvents();
+        // A question the line's action asked and its prepared answer did not fit.
+        if (std::optional<std::string> failure = io_.takeFailure()) throw ScriptError(*failure);
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "script line %d: %s\n", line.number, e.what());
         status = 2;
         return false;
     }
-    QApplication::processEvents();
     if (windows_.ended()) {
         io_.printLine(QStringLiteral("ended"));
         status = 0;
@@ -117,6 +119,8 @@ void ScriptRunner::perform(const script::Line& line) {
         return groups(args);
     case script::Verb::Detail:
         return io_.printLine(io_.lastDetail());
+    case script::Verb::Answer:
+        return answer(args);
     }
 }
 
@@ -127,6 +131,14 @@ void ScriptRunner::file(const QString& path) {
 
 void ScriptRunner::cancel(const QString&) {
     io_.prepareFileAnswer(std::nullopt);
+}
+
+// A button no question has is refused here; one the next question does not have, when it
+// is asked.
+void ScriptRunner::answer(const QString& button) {
+    const std::optional<Button> b = buttonCaptioned(button);
+    if (!b) throw ScriptError(("no button " + button).toStdString());
+    io_.prepareQuestionAnswer(*b);
 }
 
 void ScriptRunner::close(const QString& name) {

@@ -37,6 +37,7 @@ class ScriptRunner {
     void perform(const script::Line& line);
     void file(const QString& path);
     void cancel(const QString& args);
+    void answer(const QString& button);
     void close(const QString& name);
     QWidget* window(const QString& name) const;
     QObject* control(const QString& address, QWidget** owner = nullptr) const;

@@ -4,10 +4,45 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 
 namespace qelvan {
+
+namespace {
+
+struct ButtonForm {
+    Button button;
+    const char* caption;
+    QMessageBox::ButtonRole role; // Escape presses the one No button
+};
+constexpr ButtonForm buttonForms[] = {
+    {Button::Yes, "是", QMessageBox::YesRole},
+    {Button::No, "否", QMessageBox::NoRole},
+};
+
+const ButtonForm& formOf(Button button) {
+    for (const ButtonForm& f : buttonForms)
+        if (f.button == button) return f;
+    return buttonForms[0]; // every button has its form
+}
+
+QString lineFeeds(const QString& text) {
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+QString caption(Button button) {
+    return QString::fromUtf8(formOf(button).caption);
+}
+
+std::optional<Button> buttonCaptioned(const QString& text) {
+    for (const ButtonForm& f : buttonForms)
+        if (text == QString::fromUtf8(f.caption)) return f.button;
+    return std::nullopt;
+}
 
 QString qtFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -45,7 +80,7 @@ void DesktopInteraction::message(QWidget* owner, const QString& title, const QSt
                                  MessageIcon icon, const QString& detail) {
     QMessageBox box(owner);
     box.setWindowTitle(title);
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setText(lineFeeds(text));
     // In the order of MessageIcon.
     static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
                                               QMessageBox::Question, QMessageBox::Warning,
@@ -54,6 +89,23 @@ void DesktopInteraction::message(QWidget* owner, const QString& title, const QSt
     box.setInformativeText(detail);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+Button DesktopInteraction::ask(QWidget* owner, const Question& question) {
+    QMessageBox box(owner);
+    box.setWindowTitle(question.title);
+    box.setText(lineFeeds(question.text));
+    box.setIcon(QMessageBox::Question);
+    std::vector<std::pair<QAbstractButton*, Button>> made;
+    for (Button b : question.buttons) {
+        QPushButton* pushed = box.addButton(caption(b), formOf(b).role);
+        if (b == question.defaultButton) box.setDefaultButton(pushed);
+        made.emplace_back(pushed, b);
+    }
+    box.exec();
+    for (const auto& [pushed, b] : made)
+        if (box.clickedButton() == pushed) return b;
+    return question.defaultButton;
 }
 
 bool DesktopInteraction::shellOpen(const QString& path) {

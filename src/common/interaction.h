@@ -4,12 +4,29 @@
 // answers from the script and prints what was asked.
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
 namespace qelvan {
 
 enum class MessageIcon { None, Information, Question, Warning, Critical };
+
+// The buttons a question may offer.
+enum class Button { Yes, No };
+
+// Its caption as the box shows it ("是", "否"), and the button of a caption.
+QString caption(Button button);
+std::optional<Button> buttonCaptioned(const QString& caption);
+
+// A message box that asks: its buttons in order, and the one Enter presses (and the answer
+// when the box is closed without one).
+struct Question {
+    QString title;
+    QString text; // line breaks are CR LF or LF
+    std::vector<Button> buttons;
+    Button defaultButton;
+};
 
 class Interaction {
   public:
@@ -26,6 +43,9 @@ class Interaction {
     // `detail`, when given, says below the text what failed (the box's informative text).
     virtual void message(QWidget* owner, const QString& title, const QString& text,
                          MessageIcon icon, const QString& detail = QString()) = 0;
+
+    // Asks the question; returns the button chosen.
+    virtual Button ask(QWidget* owner, const Question& question) = 0;
 
     // Asks the desktop to open a document; false when the desktop has no program for it.
     virtual bool shellOpen(const QString& path) = 0;
@@ -47,6 +67,7 @@ class DesktopInteraction : public Interaction {
                                         const QString& initial) override;
     void message(QWidget* owner, const QString& title, const QString& text, MessageIcon icon,
                  const QString& detail = QString()) override;
+    Button ask(QWidget* owner, const Question& question) override;
     bool shellOpen(const QString& path) override;
     bool startProgram(const QString& path) override;
     bool computesAside() const override { return true; }

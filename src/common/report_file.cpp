@@ -1,8 +1,7 @@
 #include "common/report_file.h"
 
+#include "common/file_name.h"
 #include "common/interaction.h"
-
-#include <QFile>
 
 namespace qelvan {
 
@@ -14,8 +13,10 @@ void ReportFile::write(const std::function<report::Report()>& compose) {
     const std::optional<QString> path = ui_.saveFileName(owner_, filter_, lastPath_);
     if (!path) return;
     lastPath_ = *path;
+    const std::optional<QByteArray> name = usableFileName(ui_, owner_, *path, FileUse::Write);
+    if (!name) return;
     const report::Report r = compose();
-    if (!report::append(QFile::encodeName(*path).toStdString(), r, discipline_))
+    if (!report::append(name->toStdString(), r, discipline_))
         ui_.message(owner_, QStringLiteral("错误"), QStringLiteral("无法写入文件：") + *path,
                     MessageIcon::Critical);
 }

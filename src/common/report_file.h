@@ -1,7 +1,8 @@
 #pragma once
 // A window's 输出结果 action: asks for a file in the save dialog, then appends the report
 // composed from the window's working values. Cancelling writes nothing; a file that
-// cannot be written is reported and left as it was.
+// cannot be written, or a name that cannot stand for its file's bytes, is reported and the
+// file left as it was.
 #include "common/core/report.h"
 
 #include <QString>

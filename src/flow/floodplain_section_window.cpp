@@ -4,6 +4,7 @@
 #include "common/core/number_format.h"
 #include "common/core/window_names.h"
 #include "common/field.h"
+#include "common/file_name.h"
 #include "common/interaction.h"
 #include "flow/core/floodplain_calculation.h"
 #include "ui_floodplain_section_window.h"
@@ -113,7 +114,8 @@ void FloodplainSectionWindow::chooseMode(bool byDischarge) {
 void FloodplainSectionWindow::openData() {
     const std::optional<QString> path =
         ui().openFileName(this, QString::fromUtf8(sectionFileFilter), QString());
-    if (path) form_->Text1->setPlainText(*path);
+    // A name that cannot stand for its file's bytes would be read as another file's.
+    if (path && usableFileName(ui(), this, *path, FileUse::Open)) form_->Text1->setPlainText(*path);
 }
 
 void FloodplainSectionWindow::plot(const floodplain::Picture& p) {

@@ -2,6 +2,7 @@
 
 #include "common/bindings.h"
 #include "common/core/window_names.h"
+#include "common/file_name.h"
 #include "common/interaction.h"
 #include "common/windows.h"
 #include "flow/core/natural_section.h"
@@ -73,7 +74,8 @@ void NaturalSectionWindow::openData() {
     // The file is only named here; every 计算 reads it again.
     const std::optional<QString> path =
         ui().openFileName(this, QString::fromUtf8(sectionFilter), QString());
-    if (path) form_->Text1->setPlainText(*path);
+    // A name that cannot stand for its file's bytes would be read as another file's.
+    if (path && usableFileName(ui(), this, *path, FileUse::Open)) form_->Text1->setPlainText(*path);
 }
 
 void NaturalSectionWindow::showRatingTable() {

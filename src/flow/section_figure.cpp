@@ -1,7 +1,9 @@
 #include "flow/section_figure.h"
 
 #include "common/core/number_format.h"
+#include "common/core/whole_file.h"
 #include "common/field.h"
+#include "common/file_name.h"
 #include "common/interaction.h"
 #include "common/window.h"
 #include "flow/plot_axes.h"
@@ -10,12 +12,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <memory>
+#include <sys/stat.h>
 
 namespace qelvan {
 
@@ -63,7 +66,7 @@ void paintFigure(QPainter& painter, const SectionPicture& picture) {
 
 } // namespace
 
-bool saveSectionFigure(const SectionPicture& picture, const QString& path) {
+std::optional<QByteArray> sectionFigureBytes(const SectionPicture& picture, const QString& path) {
     QByteArray bytes;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         QBuffer buffer(&bytes);
@@ -74,7 +77,7 @@ bool saveSectionFigure(const SectionPicture& picture, const QString& path) {
         svg.setResolution(figureDpi);
         svg.setTitle(QStringLiteral("断面图"));
         QPainter painter;
-        if (!painter.begin(&svg)) return false;
+        if (!painter.begin(&svg)) return std::nullopt;
         paintFigure(painter, picture);
         painter.end();
     } else {
@@ -82,19 +85,62 @@ bool saveSectionFigure(const SectionPicture& picture, const QString& path) {
         image.setDotsPerMeterX(qRound(figureDpi / 0.0254));
         image.setDotsPerMeterY(qRound(figureDpi / 0.0254));
         QPainter painter;
-        if (!painter.begin(&image)) return false;
+        if (!painter.begin(&image)) return std::nullopt;
         paintFigure(painter, picture);
         painter.end();
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG")) return false;
+        if (!image.save(&buffer, "PNG")) return std::nullopt;
     }
-    // Written beside and renamed into place, so that a failed write leaves the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) return false;
-    return file.commit();
+    return bytes;
 }
+
+bool saveSectionFigure(const SectionPicture& picture, const QString& path) {
+    const std::optional<QByteArray> name = fileNameBytes(path);
+    const std::optional<QByteArray> bytes = sectionFigureBytes(picture, path);
+    return name && bytes &&
+           files::writeWhole(name->toStdString(), bytes->toStdString(), files::Existing::Replace) ==
+               files::Written::Done;
+}
+
+namespace {
+
+bool replaceConfirmed(Window& window, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const Question question{QStringLiteral("确认另存为"),
+                            (name.isEmpty() ? path : name) +
+                                QStringLiteral(" 已存在。\n要替换它吗？"),
+                            {Button::Yes, Button::No},
+                            Button::No};
+    return window.ui().ask(&window, question) == Button::Yes;
+}
+
+// Writes the figure to the chosen file, asking first whether a file of that name is to be
+// replaced: a figure has no earlier work to keep beside it, as a report has.
+void saveAsked(Window& window, const SectionPicture& picture, const QString& path) {
+    const std::optional<QByteArray> name =
+        usableFileName(window.ui(), &window, path, FileUse::Write);
+    if (!name) return;
+    const std::string target = name->toStdString();
+    struct stat st {};
+    const bool replace = ::lstat(target.c_str(), &st) == 0;
+    if (replace && !replaceConfirmed(window, path)) return;
+    const std::optional<QByteArray> bytes = sectionFigureBytes(picture, path);
+    files::Written written = files::Written::Failed;
+    if (bytes) {
+        const std::string figure = bytes->toStdString();
+        written = files::writeWhole(target, figure,
+                                    replace ? files::Existing::Replace : files::Existing::Keep);
+        // A file that appeared after the look is asked about too.
+        if (written == files::Written::Exists && replaceConfirmed(window, path))
+            written = files::writeWhole(target, figure, files::Existing::Replace);
+    }
+    if (written == files::Written::Failed)
+        window.ui().message(&window, QStringLiteral("错误"),
+                            QStringLiteral("无法写入文件：") + path, MessageIcon::Critical);
+}
+
+} // namespace
 
 void offerFigureSave(Window& window, QAbstractButton* button, SectionPlot* plot) {
     button->setEnabled(plot->picture().view().has_value());
@@ -105,9 +151,7 @@ void offerFigureSave(Window& window, QAbstractButton* button, SectionPlot* plot)
             window.ui().saveFileName(&window, QString::fromUtf8(figureFilter), *last);
         if (!path) return;
         *last = *path;
-        if (!saveSectionFigure(plot->picture(), *path))
-            window.ui().message(&window, QStringLiteral("错误"),
-                                QStringLiteral("无法写入文件：") + *path, MessageIcon::Critical);
+        saveAsked(window, plot->picture(), *path);
     });
 }
 

@@ -85,6 +85,15 @@ TEST(ScriptLines, EveryVerbOfTheContractIsKnown) {
         EXPECT_EQ(verbNamed(junk), std::nullopt) << junk;
 }
 
+TEST(ScriptLines, TheProjectsOwnVerbsAreKnown) {
+    EXPECT_EQ(verbNamed("groups"), Verb::Groups);
+    EXPECT_EQ(verbNamed("answer"), Verb::Answer);
+    expectLines("file a.png\nanswer 是\nclick jyl.SavePicture",
+                {{1, "file", Verb::File, "a.png"},
+                 {2, "answer", Verb::Answer, "是"},
+                 {3, "click", Verb::Click, "jyl.SavePicture"}});
+}
+
 TEST(ScriptLines, SplitFirstAtTheFirstBlank) {
     const struct {
         const char* text;

@@ -1,6 +1,8 @@
 #pragma once
-// An Interaction for window tests: dialogs are cancelled, message titles recorded, the
-// desktop opens nothing (or says it did, as asked).
+// An Interaction for window tests: dialogs are cancelled (or answer the file a test
+// chose), message titles and texts recorded, questions recorded and answered as the test
+// asks (with their default button unless told), the desktop opens nothing (or says it did,
+// as asked).
 #include "common/interaction.h"
 
 #include <QStringList>
@@ -10,15 +12,20 @@ namespace qelvan::test_support {
 class QuietInteraction : public Interaction {
   public:
     std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
+        return chosenFile;
     }
     std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
+        return chosenFile;
     }
-    void message(QWidget*, const QString& title, const QString&, MessageIcon,
+    void message(QWidget*, const QString& title, const QString& text, MessageIcon,
                  const QString& detail = QString()) override {
         titles << title;
+        texts << text;
         details << detail;
+    }
+    Button ask(QWidget*, const Question& q) override {
+        questions.push_back(q);
+        return answer.value_or(q.defaultButton);
     }
     bool shellOpen(const QString& path) override {
         opened << path;
@@ -26,10 +33,14 @@ class QuietInteraction : public Interaction {
     }
     bool startProgram(const QString&) override { return false; }
 
-    QStringList titles;       // message boxes shown
-    QStringList details;      // and what each said failed
-    QStringList opened;       // documents the desktop was asked to open
-    bool desktopOpens = true; // what the desktop answers
+    std::optional<QString> chosenFile; // what every file dialog answers; nothing: cancelled
+    std::optional<Button> answer;      // what every question is answered
+    QStringList titles;                // message boxes shown
+    QStringList texts;                 // their texts
+    QStringList details;               // and what each said failed
+    std::vector<Question> questions;   // questions asked
+    QStringList opened;                // documents the desktop was asked to open
+    bool desktopOpens = true;          // what the desktop answers
 };
 
 } // namespace qelvan::test_support

@@ -341,8 +341,9 @@ TEST_F(AppendTest, FullDeviceFails) {
         EXPECT_FALSE(append("/dev/full", sampleReport(threeLineSeparator()), d));
 }
 
-// The file system changes between appendAll's look at the path and its open: the change
-// is made while the bytes are composed, which is exactly that moment.
+// The file system changes between appendAll's look at the path and its write: the change
+// is made while the bytes are composed, which is that moment (for an existing file, after
+// it was opened and locked).
 struct Composed {
     std::vector<bool> existed; // what each call was told
     std::string operator()(bool e, const std::function<void()>& change) {

@@ -1,7 +1,12 @@
 // The section plot on screen and as a saved figure.
+#include "../common/quiet_interaction.h"
+#include "app/catalogue.h"
+#include "common/core/window_names.h"
+#include "common/windows.h"
 #include "flow/section_figure.h"
 #include "flow/section_plot.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -111,6 +116,124 @@ TEST(SectionFigure, AFileThatCannotBeWrittenIsLeftAsItWas) {
     const QString path = savedRiver(dir, "plot.png");
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(QImage(path).size(), sectionFigureSize);
+}
+
+// 保存图片… in the natural-section window, its plot drawn from the worked section.
+struct FigureSave : ::testing::Test {
+    test_support::QuietInteraction ui;
+    Windows windows{ui};
+    QTemporaryDir dir;
+    QWidget* window = nullptr;
+
+    void SetUp() override {
+        addAllWindows(windows);
+        window = windows.show(names::naturalSection);
+        QFile section(dir.filePath(QStringLiteral("section.txt")));
+        ASSERT_TRUE(section.open(QIODevice::WriteOnly));
+        section.write("6\n0,105\n10,101\n20,100\n30,100.5\n40,101.5\n50,106\n");
+        section.close();
+        ui.chosenFile = section.fileName();
+        button("Command4")->click();
+        button("Command5")->click();
+        ASSERT_TRUE(button("SavePicture")->isEnabled());
+    }
+    QAbstractButton* button(const char* name) const {
+        return window->findChild<QAbstractButton*>(QString::fromUtf8(name));
+    }
+    // Saves the figure to `name` in the folder, the question answered `answer`.
+    void save(const QString& name, std::optional<Button> answer) {
+        ui.chosenFile = dir.filePath(name);
+        ui.answer = answer;
+        button("SavePicture")->click();
+    }
+    QByteArray bytesOf(const QString& name) const {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList names() const {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    void writeOld(const QString& name) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old figure");
+    }
+};
+
+TEST_F(FigureSave, ANewFileIsWrittenWithoutAQuestion) {
+    save(QStringLiteral("plot.png"), std::nullopt);
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_TRUE(ui.titles.empty());
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("plot.png"))).size(), sectionFigureSize);
+}
+
+TEST_F(FigureSave, AnExistingFileIsReplacedOnlyWhenThePersonSaysYes) {
+    const struct {
+        const char* name;
+        std::optional<Button> answer; // nothing: the box closed, its default taken
+        bool replaced;
+    } cases[] = {
+        {"否", Button::No, false},
+        {"the default", std::nullopt, false},
+        {"是", Button::Yes, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.questions.clear();
+        writeOld(QStringLiteral("plot.png"));
+        save(QStringLiteral("plot.png"), c.answer);
+        ASSERT_EQ(ui.questions.size(), 1u);
+        const Question& q = ui.questions[0];
+        EXPECT_EQ(q.title, QStringLiteral("确认另存为"));
+        EXPECT_EQ(q.text, QStringLiteral("plot.png 已存在。\n要替换它吗？"));
+        EXPECT_EQ(q.buttons, (std::vector<Button>{Button::Yes, Button::No}));
+        EXPECT_EQ(q.defaultButton, Button::No);
+        if (c.replaced)
+            EXPECT_EQ(QImage(dir.filePath(QStringLiteral("plot.png"))).size(), sectionFigureSize);
+        else
+            EXPECT_EQ(bytesOf(QStringLiteral("plot.png")), QByteArray("old figure"));
+        // nothing else written, no temporary file left
+        EXPECT_EQ(names(),
+                  (QStringList{QStringLiteral("plot.png"), QStringLiteral("section.txt")}));
+        EXPECT_TRUE(ui.titles.empty());
+    }
+}
+
+// A name with GBK bytes, as Qt gives it: U+FFFD where its bytes could not be read.
+QString gbkNamed(const QTemporaryDir& dir, const char* gbk) {
+    return dir.filePath(QFile::decodeName(QByteArray(gbk)));
+}
+
+TEST_F(FigureSave, ANameThatCannotStandForItsBytesIsRefused) {
+    // "断面.png" in GBK, and a file of that name already there
+    const QByteArray gbk("\xb6\xcf\xc3\xe6.png");
+    const std::string oldPath = (QFile::encodeName(dir.path()) + '/' + gbk).toStdString();
+    std::FILE* f = std::fopen(oldPath.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("old figure", f);
+    std::fclose(f);
+    const QString asQtGivesIt = gbkNamed(dir, gbk.constData());
+    ASSERT_TRUE(asQtGivesIt.contains(QChar::ReplacementCharacter));
+    const QStringList before = names();
+
+    ui.chosenFile = asQtGivesIt;
+    ui.answer = Button::Yes;
+    button("SavePicture")->click();
+    EXPECT_EQ(ui.texts,
+              QStringList{QStringLiteral("文件名含有无法识别的字符，无法写入：") + asQtGivesIt});
+    EXPECT_EQ(names(), before);
+    std::FILE* again = std::fopen(oldPath.c_str(), "rb");
+    ASSERT_NE(again, nullptr);
+    char buffer[32] = {};
+    EXPECT_EQ(std::fread(buffer, 1, sizeof buffer, again), 10u);
+    std::fclose(again);
+    EXPECT_STREQ(buffer, "old figure");
+
+    SectionPicture picture;
+    drawRiver(picture);
+    EXPECT_FALSE(saveSectionFigure(picture, asQtGivesIt));
+    EXPECT_EQ(names(), before);
 }
 
 TEST(SectionPlot, TheWindowsPlotHasNoAxes) {

@@ -5,6 +5,8 @@
 #   NAME.err       expected "script line" messages on standard error
 #   NAME.setup/    files copied into the work folder before the run
 #   NAME.prep.sh   commands run in the work folder before the run
+#   NAME.ulimit    limits of the run, as arguments of ulimit (e.g. "-f 1": files of 1 KiB)
+#   NAME.check.sh  commands run in the work folder after the run; failing fails the test
 #   NAME.expect/   files the run must leave in the work folder, byte for byte
 #   NAME.nohelp    present: the program runs without its help document
 # The program runs from a copy in <tmp>/bin, in the work folder <tmp>.
@@ -21,7 +23,10 @@ cp "$program" "$work/bin/qelvan"
 [ -d "$base.setup" ] && cp -a "$base.setup/." "$work/"
 if [ -f "$base.prep.sh" ]; then (cd "$work" && bash "$base.prep.sh") || { echo "prep failed"; exit 1; }; fi
 
-(cd "$work" && "$work/bin/qelvan" --script "$script" >"$work/.stdout" 2>"$work/.stderr" </dev/null)
+limits=()
+[ -f "$base.ulimit" ] && read -r -a limits <"$base.ulimit"
+(cd "$work" && { [ ${#limits[@]} -eq 0 ] || ulimit "${limits[@]}"; } &&
+  "$work/bin/qelvan" --script "$script" >"$work/.stdout" 2>"$work/.stderr" </dev/null)
 rc=$?
 fail=0
 want_rc=0
@@ -42,5 +47,8 @@ if [ -d "$base.expect" ]; then
       echo "file $rel differs:"; diff <(od -c "$f") <(od -c "$work/$rel" 2>&1) | head -20; fail=1
     fi
   done < <(find "$base.expect" -type f -print0)
+fi
+if [ -f "$base.check.sh" ]; then
+  (cd "$work" && bash "$base.check.sh") || { echo "check failed"; fail=1; }
 fi
 exit $fail

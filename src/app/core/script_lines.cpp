@@ -6,7 +6,7 @@ namespace qelvan::script {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Verb>, 16> verbs{{
+constexpr std::array<std::pair<std::string_view, Verb>, 17> verbs{{
     {"set", Verb::Set},
     {"click", Verb::Click},
     {"choose", Verb::Choose},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<std::string_view, Verb>, 16> verbs{{
     {"grab", Verb::Grab},
     {"groups", Verb::Groups},
     {"detail", Verb::Detail},
+    {"answer", Verb::Answer},
 }};
 
 // Decodes the UTF-8 sequence at s[pos]: its code point and length. A byte that does not

@@ -28,7 +28,8 @@ enum class Verb {
     Cancel,
     Grab,
     Groups,
-    Detail
+    Detail,
+    Answer
 };
 
 // The verb written as `name`, or nothing for a word that is no verb.
