@@ -6,6 +6,7 @@
 #include "common/hint_line.h"
 #include "common/input_mark.h"
 #include "common/interaction.h"
+#include "common/stale_mark.h"
 #include "common/window.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -80,13 +82,17 @@ class Bindings::WidgetScreen : public Screen {
     void show(const Result& r, const std::string& text) override {
         const Field& f = *fieldOf(b_.binding, r.name());
         setText(f, qs(text));
+        shown_.insert(std::string(r.name()));
         if (r.derivedFrom.empty() || !b_.method->input(r.name())) return;
         if (auto* line = qobject_cast<QLineEdit*>(f.widgets.front()))
             markDerived(line, derivedNote(r));
     }
 
+    bool showed(std::string_view result) const { return shown_.count(result) > 0; }
+
   private:
     const Bound& b_;
+    std::set<std::string, std::less<>> shown_;
 };
 
 // A computation running beside the window.
@@ -246,7 +252,10 @@ void Bindings::compute(Group& g) {
     // No such formula: nothing answers this 计算.
     if (!b) return window_.showCommonError(QStringLiteral("没有这个计算公式"));
     WidgetScreen widgets(*b);
-    if (!window_.ui().computesAside()) return finish(g, *b, run(*b->method, values_, widgets));
+    if (!window_.ui().computesAside()) {
+        const RunOutcome out = run(*b->method, values_, widgets);
+        return finish(g, *b, out, widgets);
+    }
 
     // Beside the window, on a copy of the working values and the texts as they are now: a
     // cancelled computation leaves the window exactly as it was.
@@ -291,10 +300,18 @@ void Bindings::complete() {
     values_ = std::move(job->values);
     WidgetScreen widgets(job->bound);
     job->screen.replay(widgets);
-    finish(job->group, job->bound, job->out);
+    finish(job->group, job->bound, job->out, widgets);
 }
 
-void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out) {
+void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out, const WidgetScreen& shown) {
+    if (out.end == RunOutcome::End::Cancelled) return;
+    // After a failure the results the run did not reach still show the computation before.
+    const bool failed = out.end != RunOutcome::End::Done;
+    for (const Result& r : b.method->results)
+        if (!b.method->input(r.name()))
+            for (QWidget* w : fieldOf(b.binding, r.name())->widgets)
+                markStale(w, failed && !shown.showed(r.name()));
+    if (b.binding.onStale) b.binding.onStale(failed);
     switch (out.end) {
     case RunOutcome::End::Failed:
         return window_.showCommonError(qs(out.failure));

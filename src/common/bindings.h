@@ -43,6 +43,9 @@ struct Binding {
     // The result hook: receives what the method hands over besides texts (the section
     // drawing, the rating rows) after a 计算 that ran to its end.
     std::function<void(const std::any&)> onOutput = {};
+    // Told after each 计算 whether what the hook shows is now stale (the 计算 failed) or
+    // fresh again.
+    std::function<void(bool stale)> onStale = {};
 };
 
 class Bindings : public QObject {
@@ -80,7 +83,7 @@ class Bindings : public QObject {
     void compute(Group& g);
     void showProgress();
     void complete();
-    void finish(Group& g, const Bound& b, const RunOutcome& out);
+    void finish(Group& g, const Bound& b, const RunOutcome& out, const WidgetScreen& shown);
     void writeReport(Group& g);
     void check(const Method& method, const Binding& binding) const;
     void connectDerived(const Method& method, const Binding& binding);

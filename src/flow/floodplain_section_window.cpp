@@ -77,7 +77,8 @@ FloodplainSectionWindow::FloodplainSectionWindow(Windows& windows)
              {fp::resultBox, form_->Text2}},
             form_->Command7,
             nullptr,
-            [this](const std::any& picture) { plot(std::any_cast<const fp::Picture&>(picture)); }};
+            [this](const std::any& picture) { plot(std::any_cast<const fp::Picture&>(picture)); },
+            [this](bool stale) { form_->Picture1->setStale(stale); }};
     };
     // 计算 and 输出结果 act in the mode chosen when they are pressed.
     (new Bindings(*this, fp::calculator))

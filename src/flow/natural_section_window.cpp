@@ -61,7 +61,8 @@ NaturalSectionWindow::NaturalSectionWindow(Windows& windows)
                                          const auto& d =
                                              std::any_cast<const natural::Drawing&>(output);
                                          form_->Picture1->draw(d.section.x, d.section.y, d.level);
-                                     }});
+                                     },
+                                     [this](bool stale) { form_->Picture1->setStale(stale); }});
 
     offerFigureSave(*this, form_->SavePicture, form_->Picture1);
     connect(form_->Command4, &QPushButton::clicked, this, &NaturalSectionWindow::openData);

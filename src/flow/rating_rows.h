@@ -15,6 +15,8 @@ class RatingRows : public QAbstractTableModel {
     explicit RatingRows(QObject* parent);
 
     void setRows(std::vector<natural::RatingRow> rows);
+    // Rows left from the table before a 计算 that failed: muted, with a note.
+    void setStale(bool stale);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,6 +26,7 @@ class RatingRows : public QAbstractTableModel {
   private:
     std::vector<natural::RatingRow> rows_;
     std::vector<std::string> headings_;
+    bool stale_ = false;
 };
 
 } // namespace qelvan

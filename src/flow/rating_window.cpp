@@ -37,7 +37,8 @@ RatingWindow::RatingWindow(Windows& windows)
                                  {natural::sectionFile, form_->Text5}},
                                 form_->Command2,
                                 nullptr,
-                                [this](const std::any& rows) { showTable(rows); }});
+                                [this](const std::any& rows) { showTable(rows); },
+                                [this](bool stale) { rows_->setStale(stale); }});
     backOn(form_->Command3, names::naturalSection);
 }
 

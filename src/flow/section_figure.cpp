@@ -151,6 +151,13 @@ void offerFigureSave(Window& window, QAbstractButton* button, SectionPlot* plot)
             window.ui().saveFileName(&window, QString::fromUtf8(figureFilter), *last);
         if (!path) return;
         *last = *path;
+        if (plot->stale() &&
+            window.ui().ask(&window, {QStringLiteral("保存图片"),
+                                      QStringLiteral("上次计算出错，此图来自再前一次计算。\n"
+                                                     "仍要保存吗？"),
+                                      {Button::Yes, Button::No},
+                                      Button::No}) != Button::Yes)
+            return;
         saveAsked(window, plot->picture(), *path);
     });
 }

@@ -25,10 +25,22 @@ void SectionPlot::addLine(double x1, double y1, double x2, double y2, QColor col
     update();
 }
 
+void SectionPlot::setStale(bool stale) {
+    if (stale == stale_) return;
+    stale_ = stale;
+    setToolTip(stale ? QStringLiteral("上次计算出错，此图来自再前一次计算") : QString());
+    update();
+}
+
 void SectionPlot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     picture_.paint(painter, QRectF(rect()));
+    if (!stale_ || !picture_.view()) return;
+    painter.fillRect(rect(), QColor(255, 255, 255, 150));
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignTop | Qt::AlignRight,
+                     QStringLiteral("上次计算出错，此图来自再前一次计算"));
 }
 
 } // namespace qelvan

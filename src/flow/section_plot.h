@@ -19,6 +19,10 @@ class SectionPlot : public QWidget {
 
     const SectionPicture& picture() const { return picture_; }
 
+    // A plot left from the computation before a 计算 that failed: drawn muted, with a note.
+    void setStale(bool stale);
+    bool stale() const { return stale_; }
+
   signals:
     // A section was drawn: the picture now has something to save.
     void drawn();
@@ -28,6 +32,7 @@ class SectionPlot : public QWidget {
 
   private:
     SectionPicture picture_;
+    bool stale_ = false;
 };
 
 } // namespace qelvan

@@ -4,6 +4,7 @@
 #include "common/core/calculation.h"
 #include "common/derived_mark.h"
 #include "common/input_mark.h"
+#include "common/stale_mark.h"
 #include "common/window.h"
 #include "common/windows.h"
 #include "quiet_interaction.h"
@@ -140,6 +141,35 @@ TEST_F(BoundWindow, ADerivedValueIsMarkedAndGoesStaleWithWhatItCameFrom) {
     EXPECT_EQ(k->text(), "1");
     computeDerived->click();
     EXPECT_EQ(r->text(), "2");
+}
+
+TEST_F(BoundWindow, ResultsLeftFromTheComputationBeforeAFailureAreMarkedStaleUntilTheNextSuccess) {
+    // r = k + 1 after k: a failure at s leaves both from the run before; a failure after k
+    // was kept leaves only r
+    std::vector<bool> hook;
+    QPushButton* again = window.button();
+    QLineEdit *s2 = window.line(), *k2 = window.line(), *r2 = window.line();
+    (new Bindings(window, calculator))
+        ->add(derived,
+              {again, {{"s", s2}, {"k", k2}, {"r", r2}}, nullptr, nullptr, {}, [&](bool stale) {
+                   hook.push_back(stale);
+               }});
+    s2->setText("3");
+    again->click();
+    EXPECT_EQ(r2->text(), "7");
+    EXPECT_FALSE(isMarkedStale(r2));
+    s2->setText("1e999"); // beyond double: the reading fails, nothing is shown
+    again->click();
+    EXPECT_EQ(r2->text(), "7");
+    EXPECT_TRUE(isMarkedStale(r2));
+    EXPECT_EQ(r2->toolTip(), staleNote);
+    EXPECT_NE(r2->palette().color(QPalette::Text), window.palette().color(QPalette::Text));
+    s2->setText("4");
+    again->click();
+    EXPECT_EQ(r2->text(), "9");
+    EXPECT_FALSE(isMarkedStale(r2));
+    EXPECT_EQ(r2->toolTip(), "");
+    EXPECT_EQ(hook, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(BoundWindow, TheChosenMethodOfAChoiceRunsAndNoneIsTheCommonError) {

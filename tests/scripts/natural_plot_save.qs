@@ -13,9 +13,11 @@ cancel
 click jyl.SavePicture
 file missing/plot.png
 click jyl.SavePicture
-# a failing computation leaves the plot, and saving it, as they were
+# a failing computation leaves the plot as it was, marked as left from the computation
+# before: saving it is asked first
 set jyl.Text9 0
 click jyl.Command5
 file again.png
+answer 是
 click jyl.SavePicture
 click jyl.Command1
