@@ -66,7 +66,7 @@ TEST(SectionRead, ChannelBoundsOnlyWhenAskedFor) {
     EXPECT_TRUE(readSection("2\n0 5\n12.3 6\n", false).section);
     const SectionRead missing = readSection("2\n0 5\n12.3 6\n", true);
     EXPECT_FALSE(missing.section);
-    EXPECT_NE(missing.error.find("Xt is missing"), std::string::npos) << missing.error;
+    EXPECT_NE(missing.error.find("缺少Xt"), std::string::npos) << missing.error;
 }
 
 TEST(SectionRead, ValuesInSinglePrecision) {
@@ -82,49 +82,49 @@ TEST(SectionRead, FailuresNameTheValueAndItsLine) {
         bool withBounds;
         const char* says;
     } cases[] = {
-        {"", false, "line 1: the point count is missing"},
-        {" \r\n\t,", false, "line 2: the point count is missing"},
-        {"abc\n0 1", false, "line 1: the point count \"abc\" is not a number"},
-        {"0\n0 1", false, "the point count \"0\" is not a whole number from 1 to 32766"},
-        {"-3\n0 1", false, "the point count \"-3\" is not a whole number"},
-        {"2.5\n0 1\n1 2", false, "the point count \"2.5\" is not a whole number"},
-        {"32767\n0 1", false, "the point count \"32767\" is not a whole number"},
-        {"40000\n0 1", false, "the point count \"40000\" is not a whole number"},
-        {"1e400", false, "the point count \"1e400\" is out of range"},
+        {"", false, "第 1 行：缺少断面点数"},
+        {" \r\n\t,", false, "第 2 行：缺少断面点数"},
+        {"abc\n0 1", false, "第 1 行：断面点数 \"abc\" 不是数"},
+        {"0\n0 1", false, "断面点数 \"0\" 不是 1 至 32766 的整数"},
+        {"-3\n0 1", false, "断面点数 \"-3\" 不是 1 至"},
+        {"2.5\n0 1\n1 2", false, "断面点数 \"2.5\" 不是 1 至"},
+        {"32767\n0 1", false, "断面点数 \"32767\" 不是 1 至"},
+        {"40000\n0 1", false, "断面点数 \"40000\" 不是 1 至"},
+        {"1e400", false, "断面点数 \"1e400\" 超出范围"},
         // a count larger than the pairs given
-        {"3\r\n0 1\r\n2 3\r\n", false, "line 4: X of point 3 is missing"},
-        {"2\n0 1\n2", false, "line 3: Y of point 2 is missing"},
+        {"3\r\n0 1\r\n2 3\r\n", false, "第 4 行：缺少第 3 点的 X"},
+        {"2\n0 1\n2", false, "第 3 行：缺少第 2 点的 Y"},
         // CR LF, CR alone and LF alone each end one line
-        {"2\r\n0 1\r\n1 x", false, "line 3: Y of point 2 \"x\" is not a number"},
-        {"2\r0 1\r1 x", false, "line 3: Y of point 2 \"x\" is not a number"},
-        {"2\n\n\n0 1 1 x", false, "line 4: Y of point 2 \"x\" is not a number"},
+        {"2\r\n0 1\r\n1 x", false, "第 3 行：第 2 点的 Y \"x\" 不是数"},
+        {"2\r0 1\r1 x", false, "第 3 行：第 2 点的 Y \"x\" 不是数"},
+        {"2\n\n\n0 1 1 x", false, "第 4 行：第 2 点的 Y \"x\" 不是数"},
         // only the ordinary notation
-        {"2\n0 NaN\n1 2", false, "Y of point 1 \"NaN\" is not a number"},
-        {"2\n0 nan\n1 2", false, "Y of point 1 \"nan\" is not a number"},
-        {"2\n0 1\nInf 2", false, "X of point 2 \"Inf\" is not a number"},
-        {"2\n0 1\n-inf 2", false, "X of point 2 \"-inf\" is not a number"},
-        {"2\n0 1\n0x1A 2", false, "\"0x1A\" is not a number"},
-        {"2\n0 1\n&H10 2", false, "\"&H10\" is not a number"},
-        {"2\n0 1\n1D3 2", false, "\"1D3\" is not a number"},
-        {"2\n0 1\n1e 2", false, "\"1e\" is not a number"},
-        {"2\n0 1\n1e+ 2", false, "\"1e+\" is not a number"},
-        {"2\n0 1\n1.2.3 2", false, "\"1.2.3\" is not a number"},
-        {"2\n0 1\n--1 2", false, "\"--1\" is not a number"},
-        {"2\n0 1\n. 2", false, "\".\" is not a number"},
-        {"2\n0 1\n-. 2", false, "\"-.\" is not a number"},
-        {"2\n0 1\n12m 2", false, "\"12m\" is not a number"},
-        {"2\n0 1\n1;2 2", false, "\"1;2\" is not a number"},
+        {"2\n0 NaN\n1 2", false, "第 1 点的 Y \"NaN\" 不是数"},
+        {"2\n0 nan\n1 2", false, "第 1 点的 Y \"nan\" 不是数"},
+        {"2\n0 1\nInf 2", false, "第 2 点的 X \"Inf\" 不是数"},
+        {"2\n0 1\n-inf 2", false, "第 2 点的 X \"-inf\" 不是数"},
+        {"2\n0 1\n0x1A 2", false, "\"0x1A\" 不是数"},
+        {"2\n0 1\n&H10 2", false, "\"&H10\" 不是数"},
+        {"2\n0 1\n1D3 2", false, "\"1D3\" 不是数"},
+        {"2\n0 1\n1e 2", false, "\"1e\" 不是数"},
+        {"2\n0 1\n1e+ 2", false, "\"1e+\" 不是数"},
+        {"2\n0 1\n1.2.3 2", false, "\"1.2.3\" 不是数"},
+        {"2\n0 1\n--1 2", false, "\"--1\" 不是数"},
+        {"2\n0 1\n. 2", false, "\".\" 不是数"},
+        {"2\n0 1\n-. 2", false, "\"-.\" 不是数"},
+        {"2\n0 1\n12m 2", false, "\"12m\" 不是数"},
+        {"2\n0 1\n1;2 2", false, "\"1;2\" 不是数"},
         // beyond single precision
-        {"2\n0 1e39\n1 2", false, "Y of point 1 \"1e39\" is out of range"},
-        {"2\n0 1\n-3.5e38 2", false, "X of point 2 \"-3.5e38\" is out of range"},
-        {"2\n0 1\n1 2\n1e999 5", true, "Xt \"1e999\" is out of range"},
-        {"2\n0 1\n1 2\n0 x", true, "line 4: Xc \"x\" is not a number"},
+        {"2\n0 1e39\n1 2", false, "第 1 点的 Y \"1e39\" 超出范围"},
+        {"2\n0 1\n-3.5e38 2", false, "第 2 点的 X \"-3.5e38\" 超出范围"},
+        {"2\n0 1\n1 2\n1e999 5", true, "Xt \"1e999\" 超出范围"},
+        {"2\n0 1\n1 2\n0 x", true, "第 4 行：Xc \"x\" 不是数"},
         // binary junk, GBK text, a NUL inside a number
-        {"\x89PNG\r\n\x1a\n\0\0\0"s, false, "the point count \"\\x89PNG\" is not a number"},
-        {"\xb6\xcf\xc3\xe6 3\n", false, "the point count \"\\xB6\\xCF\\xC3\\xE6\" is not"},
-        {"2\n0\0 1\n1 2"s, false, "X of point 1 \"0\\x00\" is not a number"},
+        {"\x89PNG\r\n\x1a\n\0\0\0"s, false, "断面点数 \"\\x89PNG\" 不是数"},
+        {"\xb6\xcf\xc3\xe6 3\n", false, "断面点数 \"\\xB6\\xCF\\xC3\\xE6\" 不是"},
+        {"2\n0\0 1\n1 2"s, false, "第 1 点的 X \"0\\x00\" 不是数"},
         // an endless word is cut short
-        {"1" + std::string(5000, '0'), false, "the point count \"100000000000000000000000...\""},
+        {"1" + std::string(5000, '0'), false, "断面点数 \"100000000000000000000000...\""},
     };
     for (const auto& c : cases) {
         const SectionRead r = readSection(c.text, c.withBounds);
@@ -190,12 +190,12 @@ TEST_F(SectionFileTest, WhatIsNotAReadableFile) {
         std::string path;
         const char* says;
     } cases[] = {
-        {"", "no data file chosen"},
-        {dir_ + "/missing.txt", "does not exist"},
-        {dir_, "a folder"},
-        {pipe, "not a plain file"}, // opening it would wait for a writer
-        {"/dev/zero", "not a plain file"},
-        {dir_ + "/a\0b"s, "not valid"},
+        {"", "未选择断面数据文件"},
+        {dir_ + "/missing.txt", "文件不存在"},
+        {dir_, "这是文件夹"},
+        {pipe, "不是普通文件"}, // opening it would wait for a writer
+        {"/dev/zero", "不是普通文件"},
+        {dir_ + "/a\0b"s, "文件名无效"},
     };
     for (const auto& c : cases) {
         const SectionRead r = readSectionFile(c.path, false);
@@ -224,7 +224,7 @@ TEST_F(SectionFileTest, HugeFileIsReadOnlyAsFarAsNeeded) {
     ASSERT_TRUE(plain.section) << plain.error;
     EXPECT_EQ(plain.section->y, (std::vector<float>{1, 2}));
     EXPECT_FALSE(junk.section);
-    EXPECT_NE(junk.error.find("the point count \"\\x00"), std::string::npos) << junk.error;
+    EXPECT_NE(junk.error.find("断面点数 \"\\x00"), std::string::npos) << junk.error;
     EXPECT_LT(elapsed, std::chrono::seconds(2));
 }
 
@@ -261,8 +261,8 @@ TEST_F(SectionFileTest, AFileBeingWrittenGivesTheSurveyOrAClearFailure) {
                                     [](float y) { return y == 2; }));
         } else {
             ++failed;
-            const bool clear = r.error.find("is missing") != std::string::npos ||
-                               r.error.find("changed while it was read") != std::string::npos;
+            const bool clear = r.error.find("缺少") != std::string::npos ||
+                               r.error.find("读取时文件被改动") != std::string::npos;
             ASSERT_TRUE(clear) << r.error;
         }
     }

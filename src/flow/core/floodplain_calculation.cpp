@@ -49,7 +49,8 @@ void sectionFlow(Calculation& c, bool byDischarge) {
     const auto* path = std::get_if<std::string>(&c.value(input::surveyFile));
     const section::SectionRead read =
         section::readSectionFile(path ? *path : std::string(), /*withChannelBounds*/ true);
-    if (!read.section) throw InputRejected{"错误", "   出错了", InputRejected::Icon::Question};
+    if (!read.section)
+        throw InputRejected{"错误", "   出错了", InputRejected::Icon::Question, read.error};
     const section::SectionData& data = *read.section;
     const Banks banks = matchBanks(data.x, data.xt, data.xc);
     Section section(data.x, data.y, banks);

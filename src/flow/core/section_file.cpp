@@ -166,7 +166,7 @@ SectionRead failure(std::string error) {
 }
 
 std::string at(long line) {
-    return "line " + std::to_string(line) + ": ";
+    return "第 " + std::to_string(line) + " 行：";
 }
 
 class Reader {
@@ -176,12 +176,12 @@ class Reader {
     // Reads the value called `name` as a double into `value`; otherwise fills `error`.
     bool number(const std::string& name, double& value) {
         if (!words_.next(word_)) {
-            error_ = bytes_.failed() ? std::string("the file could not be read")
-                                     : at(words_.line()) + name + " is missing";
+            error_ = bytes_.failed() ? std::string("读取文件出错")
+                                     : at(words_.line()) + "缺少" + name;
             return false;
         }
         if (word_.tooLong || !isOrdinaryNumber(word_.text)) {
-            error_ = at(word_.line) + name + " " + quoted(word_) + " is not a number";
+            error_ = at(word_.line) + name + " " + quoted(word_) + " 不是数";
             return false;
         }
         try {
@@ -205,12 +205,12 @@ class Reader {
     }
 
     bool count(int& n) {
-        const std::string name = "the point count";
+        const std::string name = "断面点数";
         double v = 0;
         if (!number(name, v)) return false;
         if (v != std::floor(v) || v < 1 || v > maxPoints) {
             error_ = at(word_.line) + name + " " + quoted(word_) +
-                     " is not a whole number from 1 to " + std::to_string(maxPoints);
+                     " 不是 1 至 " + std::to_string(maxPoints) + " 的整数";
             return false;
         }
         n = static_cast<int>(v);
@@ -221,7 +221,7 @@ class Reader {
 
   private:
     bool outOfRange(const std::string& name) {
-        error_ = at(word_.line) + name + " " + quoted(word_) + " is out of range";
+        error_ = at(word_.line) + name + " " + quoted(word_) + " 超出范围";
         return false;
     }
 
@@ -239,8 +239,8 @@ SectionRead readFrom(Bytes& bytes, bool withChannelBounds) {
     s.x.resize(static_cast<std::size_t>(n));
     s.y.resize(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
-        const std::string point = " of point " + std::to_string(k + 1);
-        if (!reader.single("X" + point, s.x[k]) || !reader.single("Y" + point, s.y[k])) {
+        const std::string point = "第 " + std::to_string(k + 1) + " 点的";
+        if (!reader.single(point + " X", s.x[k]) || !reader.single(point + " Y", s.y[k])) {
             return failure(reader.error());
         }
     }
@@ -271,29 +271,29 @@ SectionRead readSection(std::string_view bytes, bool withChannelBounds) {
 }
 
 SectionRead readSectionFile(const std::string& path, bool withChannelBounds) {
-    if (path.empty()) return failure("no data file chosen");
-    if (path.find('\0') != std::string::npos) return failure("the file name is not valid");
+    if (path.empty()) return failure("未选择断面数据文件");
+    if (path.find('\0') != std::string::npos) return failure("文件名无效");
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (status.type() == std::filesystem::file_type::not_found) {
-        return failure("the file does not exist: " + path);
+        return failure("文件不存在：" + path);
     }
-    if (ec) return failure("the file cannot be reached: " + path);
-    if (std::filesystem::is_directory(status)) return failure("a folder, not a file: " + path);
+    if (ec) return failure("无法访问文件：" + path);
+    if (std::filesystem::is_directory(status)) return failure("这是文件夹，不是文件：" + path);
 
     // A device or a pipe could block or never end: only plain files are read. The file is
     // opened without waiting and looked at again once open, in case a pipe took its place.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return failure("the file cannot be opened: " + path);
+    if (fd < 0) return failure("无法打开文件：" + path);
     struct stat before {};
     if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
         ::close(fd);
-        return failure("not a plain file: " + path);
+        return failure("不是普通文件：" + path);
     }
     const std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
     if (!file) {
         ::close(fd);
-        return failure("the file cannot be opened: " + path);
+        return failure("无法打开文件：" + path);
     }
     std::vector<char> block(fileBlock);
     Bytes input(file.get(), block);
@@ -303,13 +303,13 @@ SectionRead readSectionFile(const std::string& path, bool withChannelBounds) {
     // what was read is not the survey.
     struct stat after {};
     if (::fstat(fd, &after) != 0 || !sameFile(before, after)) {
-        return failure("the file changed while it was read: " + path);
+        return failure("读取时文件被改动：" + path);
     }
     return read;
 }
 
 float bedLevel(const SectionData& s) {
-    if (s.y.empty()) throw CalcFailure("section without points");
+    if (s.y.empty()) throw CalcFailure("断面没有点");
     return *std::min_element(s.y.begin(), s.y.end());
 }
 
