@@ -223,6 +223,12 @@ void ScriptRunner::focus(const QString& address) {
     QWidget* top = widget->window();
     top->activateWindow();
     QApplication::processEvents();
+    if (top->focusWidget() == widget) {
+        // A click into the field that has the focus already: its handlers run all the same.
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(widget, &in);
+        return;
+    }
     widget->setFocus(Qt::OtherFocusReason);
     if (!widget->hasFocus()) {
         // An inactive window gets no focus events from the platform; deliver it directly.

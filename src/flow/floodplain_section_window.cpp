@@ -93,14 +93,15 @@ FloodplainSectionWindow::FloodplainSectionWindow(Windows& windows)
 }
 
 bool FloodplainSectionWindow::eventFilter(QObject* watched, QEvent* e) {
-    // A click into a field chooses its mode; passing through it by Tab does not.
+    // A click into a field chooses its mode, also into the field the Tab key left the focus
+    // in; passing through it by Tab does not.
+    bool chosen = e->type() == QEvent::MouseButtonPress;
     if (e->type() == QEvent::FocusIn) {
         const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-        if (why != Qt::TabFocusReason && why != Qt::BacktabFocusReason) {
-            if (watched == form_->Text8) chooseMode(true);
-            if (watched == form_->Text4) chooseMode(false);
-        }
+        chosen = why != Qt::TabFocusReason && why != Qt::BacktabFocusReason;
     }
+    if (chosen && watched == form_->Text8) chooseMode(true);
+    if (chosen && watched == form_->Text4) chooseMode(false);
     return Window::eventFilter(watched, e);
 }
 
