@@ -1,6 +1,7 @@
 // Qelvan: hydraulic calculators for the flood-impact assessment of works in river channels.
 #include "app/catalogue.h"
 #include "app/fonts.h"
+#include "app/manual_window.h"
 #include "app/offscreen.h"
 #include "app/script_interaction.h"
 #include "app/script_runner.h"
@@ -10,6 +11,8 @@
 #include "common/windows.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -60,6 +63,9 @@ int main(int argc, char** argv) {
         useRuntimeFolder();
     }
     QApplication app(argc, argv);
+    // Where the settings kept across runs live (~/.config/Qelvan).
+    QCoreApplication::setOrganizationName(QStringLiteral("Qelvan"));
+    QCoreApplication::setApplicationName(QStringLiteral("Qelvan"));
     Q_INIT_RESOURCE(assets);
     app.setQuitOnLastWindowClosed(false);
     qelvan::installFontFallbacks();
@@ -79,7 +85,10 @@ int main(int argc, char** argv) {
         return qelvan::ScriptRunner(windows, io).run(lines);
     }
 
-    qelvan::DesktopInteraction io;
+    // The first open dialog starts among the sample sections beside the manual.
+    const QString manual = qelvan::ManualWindow::manualPath();
+    qelvan::DesktopInteraction io(
+        manual.isEmpty() ? QString() : QFileInfo(manual).dir().filePath(QStringLiteral("samples")));
     qelvan::Windows windows(io);
     qelvan::addAllWindows(windows);
     QObject::connect(&windows, &qelvan::Windows::programEnded, &app, &QApplication::quit);

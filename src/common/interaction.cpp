@@ -2,9 +2,12 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStringList>
 #include <QUrl>
 
@@ -58,21 +61,35 @@ QString qtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+QString withTypeEnding(const QString& name, const QString& chosenType) {
+    static const QRegularExpression ending(QStringLiteral("\\(\\*(\\.[^*. ;)]+)"));
+    const QRegularExpressionMatch m = ending.match(chosenType);
+    const QFileInfo typed(name);
+    if (!m.hasMatch() || !typed.suffix().isEmpty() || typed.isDir()) return name;
+    return name + m.captured(1);
+}
+
 std::optional<QString> DesktopInteraction::saveFileName(QWidget* owner, const QString& filter,
                                                         const QString& initial) {
     // No overwrite prompt: choosing an existing file appends the report to it.
-    const QString name = QFileDialog::getSaveFileName(owner, QString(), initial, qtFilter(filter),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    QString chosenType;
+    const QString name =
+        QFileDialog::getSaveFileName(owner, QString(), initial, qtFilter(filter), &chosenType,
+                                     QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty()) return std::nullopt;
-    return name;
+    return withTypeEnding(name, chosenType);
 }
 
 std::optional<QString> DesktopInteraction::openFileName(QWidget* owner, const QString& filter,
                                                         const QString& initial) {
     // Open dialogs pick the survey files of the natural-section windows.
+    QSettings settings;
+    const QString last = settings.value(QStringLiteral("dialogs/openFolder")).toString();
+    const QString start = !initial.isEmpty() ? initial : !last.isEmpty() ? last : firstFolder_;
     const QString name =
-        QFileDialog::getOpenFileName(owner, QStringLiteral("打开文件"), initial, qtFilter(filter));
+        QFileDialog::getOpenFileName(owner, QStringLiteral("打开文件"), start, qtFilter(filter));
     if (name.isEmpty()) return std::nullopt;
+    settings.setValue(QStringLiteral("dialogs/openFolder"), QFileInfo(name).absolutePath());
     return name;
 }
 

@@ -61,6 +61,11 @@ class Interaction {
 // The real dialogs and the real desktop.
 class DesktopInteraction : public Interaction {
   public:
+    // `firstFolder`: where an open dialog starts before any file was opened (the sample
+    // sections); later it starts where the last file was opened, also in a later run.
+    explicit DesktopInteraction(QString firstFolder = QString())
+        : firstFolder_(std::move(firstFolder)) {}
+
     std::optional<QString> saveFileName(QWidget* owner, const QString& filter,
                                         const QString& initial) override;
     std::optional<QString> openFileName(QWidget* owner, const QString& filter,
@@ -71,9 +76,17 @@ class DesktopInteraction : public Interaction {
     bool shellOpen(const QString& path) override;
     bool startProgram(const QString& path) override;
     bool computesAside() const override { return true; }
+
+  private:
+    QString firstFolder_;
 };
 
 // "desc(*.txt)|*.txt|desc2|*.*" as Qt's ";;"-separated filter list.
 QString qtFilter(const QString& filter);
+
+// A name typed into a save dialog with the ending of the file type chosen (one of
+// qtFilter's entries, "文本文档(*.txt)") when it has none of its own: "trap_report" becomes
+// "trap_report.txt". A type of any ending (*.*) and an existing folder add nothing.
+QString withTypeEnding(const QString& name, const QString& chosenType);
 
 } // namespace qelvan

@@ -2,6 +2,9 @@
 
 #include "common/file_name.h"
 #include "common/interaction.h"
+#include "common/passing_note.h"
+
+#include <QWidget>
 
 namespace qelvan {
 
@@ -17,8 +20,9 @@ void ReportFile::write(const std::function<report::Report()>& compose) {
     if (!name) return;
     const report::Report r = compose();
     if (!report::append(name->toStdString(), r, discipline_))
-        ui_.message(owner_, QStringLiteral("错误"), QStringLiteral("无法写入文件：") + *path,
-                    MessageIcon::Critical);
+        return ui_.message(owner_, QStringLiteral("错误"), QStringLiteral("无法写入文件：") + *path,
+                           MessageIcon::Critical);
+    showPassingNote(owner_->window(), QStringLiteral("已写入 ") + *path);
 }
 
 } // namespace qelvan
