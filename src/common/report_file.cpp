@@ -22,7 +22,7 @@ void ReportFile::write(const std::function<report::Report()>& compose) {
     if (!report::append(name->toStdString(), r, discipline_))
         return ui_.message(owner_, QStringLiteral("错误"), QStringLiteral("无法写入文件：") + *path,
                            MessageIcon::Critical);
-    showPassingNote(owner_->window(), QStringLiteral("已写入 ") + *path);
+    if (owner_) showPassingNote(owner_->window(), QStringLiteral("已写入 ") + *path);
 }
 
 } // namespace qelvan
