@@ -15,6 +15,7 @@ class RatingRows : public QAbstractTableModel {
     explicit RatingRows(QObject* parent);
 
     void setRows(std::vector<natural::RatingRow> rows);
+    const std::vector<natural::RatingRow>& rows() const { return rows_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
