@@ -28,7 +28,7 @@ WaveRunupWindow::WaveRunupWindow(Windows& windows)
                                   new HintLine(form_->Label3__3, HintLine::On::MouseMove, this)});
 
     connect(form_->Command5, &QPushButton::clicked, this,
-            [this] { showReferenceTable(this->windows(), ReferenceTable::SlopeRoughness); });
+            [this] { showReferenceTable(this->windows(), this, ReferenceTable::SlopeRoughness); });
     backOn(form_->Command3, names::mainMenu);
     quitOn(form_->Command2);
 }
