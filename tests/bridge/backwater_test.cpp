@@ -364,7 +364,7 @@ std::vector<std::string> boxLines(const std::string& box) {
     return lines;
 }
 
-TEST(ResultUnits, EachLineOfTheBoxEndsItsNameWithTheLabelOfItsUnit) {
+TEST(BackwaterResultUnits, EachLineOfTheBoxEndsItsNameWithTheLabelOfItsUnit) {
     for (const Method* m : {&transportCode, &velocityHead}) {
         SCOPED_TRACE(std::string(m->name));
         Session s{calculator};
@@ -381,7 +381,7 @@ TEST(ResultUnits, EachLineOfTheBoxEndsItsNameWithTheLabelOfItsUnit) {
     }
 }
 
-TEST(ResultUnits, HeightAndLengthInMetresTheCoefficientWithoutAUnit) {
+TEST(BackwaterResultUnits, HeightAndLengthInMetresTheCoefficientWithoutAUnit) {
     EXPECT_EQ(unitLegend(resultLineUnits(transportCode)), "单位：Z、L（m）");
     EXPECT_EQ(unitLegend(resultLineUnits(velocityHead)), "单位：壅水高度、壅水长度（m）");
     EXPECT_EQ(resultLineUnits(transportCode).front().unit, ""); // η
