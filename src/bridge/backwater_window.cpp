@@ -3,7 +3,9 @@
 #include "bridge/backwater_pictures.h"
 #include "bridge/core/backwater.h"
 #include "common/bindings.h"
+#include "common/core/unit_text.h"
 #include "common/core/window_names.h"
+#include "common/field.h"
 #include "common/hint_line.h"
 #include "ui_backwater_window.h"
 
@@ -12,6 +14,11 @@ namespace qelvan {
 BackwaterWindow::BackwaterWindow(Windows& windows) : FormWindow(windows, Closing::EndsProgram) {
     form_->Picture1->setText(codeFormulaPicture());
     form_->Image1->setText(headFormulaPicture());
+    // The result boxes' lines carry no units: a legend beside each box gives them, as the
+    // calculations declare them.
+    form_->Unit_Text1->setText(
+        qs(unitLegend(backwater::resultLineUnits(backwater::transportCode))));
+    form_->Unit_Text4->setText(qs(unitLegend(backwater::resultLineUnits(backwater::velocityHead))));
 
     auto* bindings = new Bindings(*this, backwater::calculator);
     bindings->add(backwater::transportCode,

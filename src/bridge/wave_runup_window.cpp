@@ -2,10 +2,14 @@
 
 #include "bridge/core/wave_runup.h"
 #include "common/bindings.h"
+#include "common/core/unit_text.h"
 #include "common/core/window_names.h"
+#include "common/field.h"
 #include "common/hint_line.h"
 #include "tables/reference_tables.h"
 #include "ui_wave_runup_window.h"
+
+#include <utility>
 
 namespace qelvan {
 
@@ -27,8 +31,13 @@ WaveRunupWindow::WaveRunupWindow(Windows& windows)
                                   form_->Command4,
                                   new HintLine(form_->Label3__3, HintLine::On::MouseMove, this)});
 
+    // Units beside the result fields, as the calculation declares them.
+    for (const auto& [name, unit] :
+         {std::pair{"L", form_->Unit_Text1}, {"e", form_->Unit_Text2}, {"Rp", form_->Unit_Text3}})
+        unit->setText(qs(shownUnit(wave_runup::runup.result(name)->quantity.unit)));
+
     connect(form_->Command5, &QPushButton::clicked, this,
-            [this] { showReferenceTable(this->windows(), ReferenceTable::SlopeRoughness); });
+            [this] { showReferenceTable(this->windows(), this, ReferenceTable::SlopeRoughness); });
     backOn(form_->Command3, names::mainMenu);
     quitOn(form_->Command2);
 }

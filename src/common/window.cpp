@@ -18,6 +18,64 @@ namespace qelvan {
 namespace {
 const QString commonErrorText = QStringLiteral(
     "请检查数据是否有误！\r\n如发现程序错误请联系软件制作人员！\r\n欢迎提出改进意见！\r\n谢谢！");
+
+QRect availableArea(const QWidget* w) {
+    return w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+// The title bar and borders around the window's client area.
+QMargins frameMargins(const QWidget* w) {
+    const QRect frame = w->frameGeometry(), client = w->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// The start of a span of length `length` moved as little as possible to lie within
+// [from, to); at `from` when it is longer.
+int clampSpan(int start, int length, int from, int to) {
+    return std::max(from, std::min(start, to - length));
+}
+
+// How much of [a, a + n) lies in [b, b + m).
+int sharedLength(int a, int n, int b, int m) {
+    return std::max(0, std::min(a + n, b + m) - std::max(a, b));
+}
+
+// Of the candidate starts (each clamped into [from, to)), the first that shares least of
+// [b, b + m).
+int leastShared(std::initializer_list<int> starts, int length, int from, int to, int b, int m) {
+    int best = 0, bestShared = -1;
+    for (int start : starts) {
+        const int at = clampSpan(start, length, from, to);
+        const int shared = sharedLength(at, length, b, m);
+        if (bestShared < 0 || shared < bestShared) {
+            best = at;
+            bestShared = shared;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+QPoint besidePosition(const QRect& caller, const QSize& frame, const QRect& available) {
+    const int w = frame.width(), h = frame.height();
+    const int left = available.x(), right = available.x() + available.width();
+    const int top = available.y(), bottom = available.y() + available.height();
+    const int level = clampSpan(caller.y(), h, top, bottom); // beside: level with its top
+    const int pastRight = caller.x() + caller.width();
+    if (pastRight >= left && pastRight + w <= right) return {pastRight, level};
+    if (caller.x() - w >= left && caller.x() <= right) return {caller.x() - w, level};
+    // No room on either side. The area covered is the product of the widths and heights
+    // shared, so each is made as small as it can be on its own: across, it is least at an
+    // edge of the area; up and down, level with the caller when that costs nothing, else at
+    // an edge of the area or just above or below the caller.
+    const int x = leastShared({right - w, left}, w, left, right, caller.x(), caller.width());
+    if (sharedLength(x, w, caller.x(), caller.width()) == 0) return {x, level};
+    const int y =
+        leastShared({level, caller.y() + caller.height(), caller.y() - h, top, bottom - h}, h, top,
+                    bottom, caller.y(), caller.height());
+    return {x, y};
 }
 
 const QColor Window::lightGreen(192, 255, 192);
@@ -116,12 +174,29 @@ void Window::fitIntoScreen(const QRect& available) {
     area->show();
 }
 
+void Window::placeBeside(QWidget* caller) {
+    beside_ = caller;
+    if (loaded_) moveBeside();
+}
+
+void Window::moveBeside() {
+    const QWidget* caller = beside_;
+    // Until it is shown on a desktop the window has no frame yet: it will get one like the
+    // caller's.
+    QMargins frame = frameMargins(this);
+    if (frame.isNull()) frame = frameMargins(caller);
+    move(besidePosition(caller->frameGeometry(), size().grownBy(frame), availableArea(caller)));
+}
+
 void Window::placeOnScreen() {
+    if (beside_) {
+        fitIntoScreen(availableArea(beside_));
+        return moveBeside();
+    }
     // Centred in the screen's available area (halves computed in single precision), or at
     // the layout's position; either way kept inside that area so that the title bar can be
     // reached.
-    const QRect available =
-        this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 800, 600);
+    const QRect available = availableArea(this);
     fitIntoScreen(available);
     QPoint at = pos();
     if (placement_ == Placement::Centred) {

@@ -2,6 +2,7 @@
 // What every window of the program shares: one instance created on first show, centred
 // on load, the common error box, 返回 and 退出, and what closing it does.
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -36,6 +37,14 @@ class Window : public QWidget {
     // `detail` says what failed, below the four lines.
     void showCommonError(const QString& detail = QString());
 
+    // Stands this window beside `caller` (a window on the screen): to its right when it fits
+    // on that screen's available area, else to its left, else where it covers as little of
+    // the caller as it can; always wholly inside that area. At once when the window has been
+    // shown before, else when it is first shown.
+    void placeBeside(QWidget* caller);
+    // The window it was last placed beside, while that one exists.
+    QWidget* besideOf() const { return beside_; }
+
   protected:
     Windows& windows() { return windows_; }
 
@@ -59,6 +68,8 @@ class Window : public QWidget {
     // Centres the window (or keeps its laid-out position) inside the screen's available area.
     void placeOnScreen();
     void fitIntoScreen(const QRect& available);
+    // Moves the window beside the window given to placeBeside.
+    void moveBeside();
     void closeEvent(QCloseEvent* e) override;
 
   private:
@@ -67,6 +78,11 @@ class Window : public QWidget {
     Placement placement_;
     Ground ground_;
     bool loaded_ = false;
+    QPointer<QWidget> beside_;
 };
+
+// Where the frame of a window of size `frame` (title bar and borders included) stands
+// beside the frame `caller`, within `available`: its top-left corner (see placeBeside).
+QPoint besidePosition(const QRect& caller, const QSize& frame, const QRect& available);
 
 } // namespace qelvan

@@ -34,16 +34,19 @@ QWidget* Windows::find(const QString& name) const {
     return nullptr;
 }
 
+QWidget* Windows::get(const QString& name) {
+    if (QWidget* w = find(name)) return w;
+    auto it = factories_.find(name);
+    if (it == factories_.end())
+        throw std::logic_error("no window is known as " + name.toStdString());
+    QWidget* w = it->second(*this);
+    w->setObjectName(name);
+    created_.push_back(w);
+    return w;
+}
+
 QWidget* Windows::show(const QString& name) {
-    QWidget* w = find(name);
-    if (!w) {
-        auto it = factories_.find(name);
-        if (it == factories_.end())
-            throw std::logic_error("no window is known as " + name.toStdString());
-        w = it->second(*this);
-        w->setObjectName(name);
-        created_.push_back(w);
-    }
+    QWidget* w = get(name);
     w->show();
     // Brings a window that was already shown to the front (not needed without a screen).
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();

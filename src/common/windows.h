@@ -34,6 +34,9 @@ class Windows : public QObject {
     // The names of all known windows.
     QStringList names() const;
 
+    // The window, created (and not shown) when it does not exist yet. A name no window is
+    // known by is a programming error: std::logic_error.
+    QWidget* get(const QString& name);
     // Shows the window, creating it first when needed; returns it. A name no window is
     // known by is a programming error: std::logic_error.
     QWidget* show(const QString& name);

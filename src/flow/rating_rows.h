@@ -17,6 +17,7 @@ class RatingRows : public QAbstractTableModel {
     void setRows(std::vector<natural::RatingRow> rows);
     // Rows left from the table before a 计算 that failed: muted, with a note.
     void setStale(bool stale);
+    const std::vector<natural::RatingRow>& rows() const { return rows_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

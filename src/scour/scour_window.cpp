@@ -197,8 +197,9 @@ void ScourWindow::addFrame(const Frame& frame, int frameHeight, HintLine& hints,
         } else {
             const auto& viewer = std::get<TableButton>(row);
             connect(rows.button(viewer.button, viewer.caption, frame.style.buttons),
-                    &QPushButton::clicked, this,
-                    [this, table = viewer.table] { showReferenceTable(this->windows(), table); });
+                    &QPushButton::clicked, this, [this, table = viewer.table] {
+                        showReferenceTable(this->windows(), this, table);
+                    });
         }
     }
     for (const Box& other : frame.elsewhere) {

@@ -1,12 +1,15 @@
 #include "structures/weir_window.h"
 
 #include "common/bindings.h"
+#include "common/core/unit_text.h"
 #include "common/core/window_names.h"
+#include "common/field.h"
 #include "structures/core/weir.h"
 #include "structures/formula_pictures.h"
 #include "ui_weir_window.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 
 namespace qelvan {
@@ -50,6 +53,13 @@ WeirWindow::WeirWindow(Windows& windows)
         form_->StatusBar1->addWidget(label, 1);
     }
 
+    // The legend gives the units of the lines the box shows: those of the formula that
+    // computed them, or of the chosen one while the box is empty.
+    showUnits(&weir::methods().front());
+    connect(form_->Text2, &QPlainTextEdit::textChanged, this, [this] {
+        if (const Method* f = currentFormula()) showUnits(f);
+    });
+
     connect(form_->Combo1, &QComboBox::activated, this, &WeirWindow::chooseFormula);
     backOn(form_->Command3, names::mainMenu);
     quitOn(form_->Command4);
@@ -72,6 +82,11 @@ void WeirWindow::chooseFormula() {
         captions_[k]->setVisible(k < rows);
         fields_[k]->setVisible(k < rows);
     }
+    if (form_->Text2->toPlainText().isEmpty()) showUnits(f);
+}
+
+void WeirWindow::showUnits(const Method* formula) {
+    form_->Unit_Text2->setText(qs(unitLegend(weir::resultLineUnits(*formula))));
 }
 
 } // namespace qelvan

@@ -25,6 +25,8 @@ class WeirWindow : public FormWindow<Ui::WeirWindow> {
     const Method* currentFormula() const;
     // Shows the chosen formula's picture, and its rows with their captions.
     void chooseFormula();
+    // The legend of the result box's units for the lines of this formula.
+    void showUnits(const Method* formula);
 
     std::array<QLabel*, 6> captions_;
     std::array<QLineEdit*, 6> fields_;

@@ -161,6 +161,9 @@ ReferencePageWindow::ReferencePageWindow(Windows& windows, const tables::Page& p
 
 void ReferencePageWindow::turnTo(const QString& window) {
     hide();
+    // The other page stands beside the same calculator as this one.
+    if (QWidget* caller = besideOf())
+        static_cast<ReferencePageWindow*>(windows().get(window))->placeBeside(caller);
     windows().show(window);
 }
 

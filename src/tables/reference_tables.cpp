@@ -12,8 +12,10 @@ void addReferenceTables(Windows& windows) {
                     [&page](Windows& w) { return new ReferencePageWindow(w, page); });
 }
 
-void showReferenceTable(Windows& windows, ReferenceTable table) {
-    windows.show(QString::fromStdString(tables::firstPage(table).window));
+void showReferenceTable(Windows& windows, QWidget* caller, ReferenceTable table) {
+    const QString name = QString::fromStdString(tables::firstPage(table).window);
+    static_cast<ReferencePageWindow*>(windows.get(name))->placeBeside(caller);
+    windows.show(name);
 }
 
 } // namespace qelvan

@@ -3,6 +3,8 @@
 // from which the engineer reads a coefficient and types it into a calculator.
 #include "tables/core/reference_pages.h"
 
+class QWidget;
+
 namespace qelvan {
 
 class Windows;
@@ -13,8 +15,9 @@ using tables::ReferenceTable;
 // Makes the twelve viewer windows known by their object names.
 void addReferenceTables(Windows& windows);
 
-// Shows the table's viewer (the first page of a paged table) beside the calling window,
-// which stays as it is.
-void showReferenceTable(Windows& windows, ReferenceTable table);
+// Shows the table's viewer (the first page of a paged table) beside `caller`, the window
+// that asks for it, which stays as it is (see Window::placeBeside). Its other pages open
+// beside the same window.
+void showReferenceTable(Windows& windows, QWidget* caller, ReferenceTable table);
 
 } // namespace qelvan

@@ -5,6 +5,9 @@
 #include "common/core/session.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -349,5 +352,40 @@ INSTANTIATE_TEST_SUITE_P(
         HeadFailure{"slope_zero", {500, 4, 50, 40, 0.9, 0}, true, true, true, false},
         HeadFailure{"no_flow_slope_zero", {0, 4, 50, 40, 0.9, 0}, true, true, true, false}),
     [](const testing::TestParamInfo<HeadFailure>& info) { return std::string(info.param.name); });
+
+// ---- The units of the result boxes -------------------------------------------------------
+
+std::vector<std::string> boxLines(const std::string& box) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = box.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(box.substr(from, at - from));
+    lines.push_back(box.substr(from));
+    return lines;
+}
+
+TEST(BackwaterResultUnits, EachLineOfTheBoxEndsItsNameWithTheLabelOfItsUnit) {
+    for (const Method* m : {&transportCode, &velocityHead}) {
+        SCOPED_TRACE(std::string(m->name));
+        Session s{calculator};
+        s.typeExample(*m);
+        ASSERT_TRUE(s.compute(*m).done());
+        const std::vector<std::string> lines = boxLines(s.field(*m, "结果"));
+        const std::vector<LineUnit> units = resultLineUnits(*m);
+        ASSERT_EQ(lines.size(), units.size());
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const std::string name = lines[k].substr(0, lines[k].find('='));
+            ASSERT_GE(name.size(), units[k].label.size()) << lines[k];
+            EXPECT_EQ(name.substr(name.size() - units[k].label.size()), units[k].label);
+        }
+    }
+}
+
+TEST(BackwaterResultUnits, HeightAndLengthInMetresTheCoefficientWithoutAUnit) {
+    EXPECT_EQ(unitLegend(resultLineUnits(transportCode)), "单位：Z、L（m）");
+    EXPECT_EQ(unitLegend(resultLineUnits(velocityHead)), "单位：壅水高度、壅水长度（m）");
+    EXPECT_EQ(resultLineUnits(transportCode).front().unit, ""); // η
+    EXPECT_THROW(resultLineUnits(Method{.name = "交通规范公式法"}), std::logic_error);
+}
 
 } // namespace

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace qelvan;
 using natural::RatingRow;
@@ -198,4 +201,47 @@ TEST(RatingReport, CommaSeparatedWithTheSectionFileQuotedWhenNeeded) {
               "100.50,1.57,3.75,15.04,15.00,0.42,0.50\n"
               "101.00,9.73,13.75,25.09,25.00,0.71,1.00\n");
     EXPECT_EQ(r.separatorBlock(), report::threeLineSeparator());
+}
+
+namespace {
+
+// Three levels of a rating table, their texts rounded to two decimals.
+const std::vector<RatingRow> copiedRows = {
+    {100.0, 0, 0, 0, 0, 0, 0},
+    {100.5, 1.5712, 3.75, 15.04, 15.0, 0.419, 0.5},
+    {101.0, 9.731, 13.75, 25.088, 25.0, 0.7077, 1.0},
+};
+
+const char* const copiedHeadings =
+    "水位（m）\t流量（m3/s）\t过流面积（m2）\t湿周（m）\t水面宽（m）\t流速（m/s）\t水深（m）\n";
+
+} // namespace
+
+TEST(RatingClipboard, ChosenRowsAndColumnsTabSeparatedWithoutHeadings) {
+    EXPECT_EQ(natural::ratingClipboardText(copiedRows, {1, 2}, {0, 1}, false),
+              "100.50\t1.57\n101.00\t9.73\n");
+    EXPECT_EQ(natural::ratingClipboardText(copiedRows, {0, 2}, {3, 6}, false),
+              "0.00\t0.00\n25.09\t1.00\n");
+    EXPECT_EQ(natural::ratingClipboardText(copiedRows, {1}, {0, 1, 2, 3, 4, 5, 6}, false),
+              "100.50\t1.57\t3.75\t15.04\t15.00\t0.42\t0.50\n");
+}
+
+TEST(RatingClipboard, TheWholeTableWithItsHeadings) {
+    EXPECT_EQ(natural::ratingClipboardText(copiedRows, {0, 1, 2}, {0, 1, 2, 3, 4, 5, 6}, true),
+              std::string(copiedHeadings) + "100.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\n"
+                                            "100.50\t1.57\t3.75\t15.04\t15.00\t0.42\t0.50\n"
+                                            "101.00\t9.73\t13.75\t25.09\t25.00\t0.71\t1.00\n");
+    EXPECT_EQ(natural::ratingClipboardText(copiedRows, {}, {0, 1, 2, 3, 4, 5, 6}, true),
+              copiedHeadings);
+    EXPECT_EQ(natural::ratingClipboardText(copiedRows, {2}, {1}, true), "流量（m3/s）\n9.73\n");
+}
+
+TEST(RatingClipboard, NothingChosenNothingCopied) {
+    EXPECT_EQ(natural::ratingClipboardText(copiedRows, {}, {0, 1}, false), "");
+    EXPECT_EQ(natural::ratingClipboardText({}, {}, {0}, false), "");
+}
+
+TEST(RatingClipboard, AnIndexBeyondTheTableIsAProgrammingError) {
+    EXPECT_THROW(natural::ratingClipboardText(copiedRows, {3}, {0}, false), std::out_of_range);
+    EXPECT_THROW(natural::ratingClipboardText(copiedRows, {0}, {7}, false), std::out_of_range);
 }

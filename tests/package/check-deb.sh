@@ -22,5 +22,11 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
-desktop-file-validate "$work/usr/share/applications/qelvan.desktop" || fail=1
+entry="$work/usr/share/applications/qelvan.desktop"
+# Hints count too: one about several main categories means the entry shows twice in menus.
+report=$(desktop-file-validate "$entry" 2>&1) || fail=1
+[ -z "$report" ] || { echo "$report"; fail=1; }
+main=$(sed -n 's/^Categories=//p' "$entry" | tr ';' '\n' |
+       grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility')
+[ "$main" = 1 ] || { echo "the desktop entry names $main main categories, not one"; fail=1; }
 exit $fail

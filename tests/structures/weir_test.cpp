@@ -1,7 +1,13 @@
 #include "common/core/failure.h"
+#include "common/core/session.h"
+#include "common/core/unit_text.h"
 #include "structures/core/weir.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace qelvan;
 using weir::Formula;
@@ -48,4 +54,54 @@ TEST(WeirDischarge, FailingArithmetic) {
     };
     for (const auto& [f, in] : failing)
         EXPECT_THROW(weir::compute(f, in), CalcFailure) << int(f);
+}
+
+// The legend beside the result box: each line of the box with its declared unit.
+namespace {
+
+std::vector<std::string> boxLines(const std::string& box) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = box.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(box.substr(from, at - from));
+    lines.push_back(box.substr(from));
+    return lines;
+}
+
+} // namespace
+
+TEST(WeirResultUnits, EveryLineOfTheBoxIsLabelledAsTheBoxLabelsIt) {
+    for (const Method& m : weir::methods()) {
+        SCOPED_TRACE(std::string(m.name));
+        Session s{weir::calculator};
+        s.typeExample(m);
+        ASSERT_TRUE(s.compute(m).done());
+        const std::vector<std::string> lines = boxLines(s.field(m, "结果"));
+        const std::vector<LineUnit> units = weir::resultLineUnits(m);
+        ASSERT_EQ(lines.size(), units.size());
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            EXPECT_EQ(lines[k].substr(0, lines[k].find('=')), units[k].label);
+        EXPECT_EQ(units.back().unit, "m3/s");
+    }
+}
+
+TEST(WeirResultUnits, TheLegendOfEachFormula) {
+    const std::pair<const char*, const char*> legends[] = {
+        {"一般堰流公式", "单位：b、Ho（m），Q（m³/s）"},
+        {"宽顶堰公式", "单位：b、Ho（m），Q（m³/s）"},
+        {"无坎宽顶堰公式", "单位：b、Ho（m），Q（m³/s）"},
+        {"有压涵洞流量公式", "单位：ω（m²），Ho、L、ho（m），Q（m³/s）"},
+        {"宽顶堰型平板闸门公式", "单位：b、e、Ho、H（m），Q（m³/s）"},
+    };
+    ASSERT_EQ(weir::methods().size(), std::size(legends));
+    for (const auto& [name, legend] : legends) {
+        const Method* m = weir::calculator.method(name);
+        ASSERT_NE(m, nullptr) << name;
+        EXPECT_EQ(unitLegend(weir::resultLineUnits(*m)), legend) << name;
+    }
+}
+
+TEST(WeirResultUnits, AMethodOfAnotherWindowHasNoLines) {
+    const Method other{.name = "一般堰流公式"};
+    EXPECT_THROW(weir::resultLineUnits(other), std::logic_error);
 }

@@ -4,6 +4,7 @@
 // between the piers and the raised section upstream. Flows in m³/s, areas in m², lengths
 // and depths in m, velocities in m/s, the bed slope a decimal fraction.
 #include "common/core/method.h"
+#include "common/core/unit_text.h"
 #include "common/core/working_values.h"
 
 namespace qelvan {
@@ -40,5 +41,10 @@ void headMethod(Calculation& c);
 extern const Method transportCode;
 extern const Method velocityHead;
 extern const Calculator calculator;
+
+// The lines of a method's result box 结果 with their declared units, each labelled as the
+// line names it: η, Z and L for the transport code, the height and the length in words for
+// the velocity-head difference. Another method is a programming error (std::logic_error).
+std::vector<LineUnit> resultLineUnits(const Method& method);
 
 } // namespace qelvan::backwater

@@ -3,6 +3,8 @@
 #include "common/core/number_format.h"
 #include "common/core/window_names.h"
 
+#include <stdexcept>
+
 namespace qelvan::backwater {
 
 namespace {
@@ -127,5 +129,35 @@ const Calculator calculator{names::backwater,
                             workingValues,
                             {&transportCode, &velocityHead},
                             {reportFilter, report::Discipline::AlwaysAppend}};
+
+namespace {
+
+const Quantity& intermediate(const Method& method, std::string_view name) {
+    for (const Quantity& q : method.intermediates)
+        if (q.name == name) return q;
+    throw std::logic_error("no intermediate " + std::string(name) + " in " +
+                           std::string(method.name));
+}
+
+LineUnit byName(const Method& method, std::string_view name) {
+    const Quantity& q = intermediate(method, name);
+    return {q.name, q.unit};
+}
+
+LineUnit byCaption(const Method& method, std::string_view name) {
+    const Quantity& q = intermediate(method, name);
+    return {q.caption, q.unit};
+}
+
+} // namespace
+
+std::vector<LineUnit> resultLineUnits(const Method& method) {
+    // The lines as codeMethod and headMethod write them: 计算系数η=, 壅水高度Z=, 壅水长度L=;
+    // 壅水高度=, 壅水长度=.
+    if (&method == &transportCode)
+        return {byName(method, "η"), byName(method, "Z"), byName(method, "L")};
+    if (&method == &velocityHead) return {byCaption(method, "Δhn"), byCaption(method, "L")};
+    throw std::logic_error("no result lines for " + std::string(method.name));
+}
 
 } // namespace qelvan::backwater

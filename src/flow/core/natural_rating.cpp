@@ -3,6 +3,7 @@
 #include "common/core/calculation.h"
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
+#include "common/core/tab_separated.h"
 #include "flow/core/natural_section.h"
 
 #include <algorithm>
@@ -86,6 +87,24 @@ std::vector<std::string> ratingTexts(const RatingRow& r) {
 std::vector<std::string> ratingHeadings() {
     return {"水位（m）",   "流量（m3/s）", "过流面积（m2）", "湿周（m）",
             "水面宽（m）", "流速（m/s）",  "水深（m）"};
+}
+
+std::string ratingClipboardText(const std::vector<RatingRow>& rows,
+                                const std::vector<std::size_t>& rowIndexes,
+                                const std::vector<std::size_t>& columns, bool headings) {
+    const auto pick = [&columns](const std::vector<std::string>& all) {
+        std::vector<std::string> picked;
+        picked.reserve(columns.size());
+        for (const std::size_t c : columns)
+            picked.push_back(all.at(c));
+        return picked;
+    };
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(rowIndexes.size() + 1);
+    if (headings) cells.push_back(pick(ratingHeadings()));
+    for (const std::size_t r : rowIndexes)
+        cells.push_back(pick(ratingTexts(rows.at(r))));
+    return tabSeparated(cells);
 }
 
 namespace {

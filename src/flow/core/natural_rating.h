@@ -60,6 +60,13 @@ std::vector<std::string> ratingTexts(const RatingRow& r);
 // The headings of the table's columns, as the window and the report show them.
 std::vector<std::string> ratingHeadings();
 
+// Rows and columns of the table, by their indexes in ascending order, as a spreadsheet
+// pastes them: the texts of ratingTexts (and of ratingHeadings first, when `headings`),
+// separated by tabs, each line ended by a line feed.
+std::string ratingClipboardText(const std::vector<RatingRow>& rows,
+                                const std::vector<std::size_t>& rowIndexes,
+                                const std::vector<std::size_t>& columns, bool headings);
+
 // The rating report, comma-separated: the title, the section file, n, i, the bed level,
 // the top level and the step of the last table, the headings and one line per level.
 // Before the first table it has the headings only.

@@ -2,6 +2,7 @@
 // Discharge of weirs, sluice gates and pressurised culverts at a given upstream head, by
 // five standard formulas. Heads and lengths in m, discharge in m³/s; 2g = 19.6133 m/s².
 #include "common/core/method.h"
+#include "common/core/unit_text.h"
 
 #include <array>
 #include <vector>
@@ -39,5 +40,14 @@ Discharge compute(Formula f, const Inputs& in);
 // box 结果 and keeps nothing. And the calculator they make.
 const std::vector<Method>& methods();
 extern const Calculator calculator;
+
+// The discharge as the last line of the result box names it ("Q="), in m³/s.
+extern const Quantity shownDischarge;
+
+// The lines of a formula's result box with their units: its rows as they are labelled there,
+// μ ("u") for the sluice gate, then the discharge. A line without a unit (a coefficient, a
+// count) has an empty one. A method not of methods() is a programming error
+// (std::logic_error).
+std::vector<LineUnit> resultLineUnits(const Method& formula);
 
 } // namespace qelvan::weir

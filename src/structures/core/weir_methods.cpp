@@ -8,6 +8,8 @@
 #include "common/core/window_names.h"
 #include "structures/core/weir.h"
 
+#include <stdexcept>
+
 namespace qelvan::weir {
 
 namespace {
@@ -92,7 +94,7 @@ void discharge(Calculation& c, const FormulaRows& f) {
     }
     const Discharge d = compute(f.formula, in);
     if (f.formula == Formula::SluiceGate) box += "u=" + formatFixed(d.mu, 3) + "\r\n";
-    c.show("结果", box + "Q=" + formatSingle(d.q));
+    c.show("结果", box + std::string(shownDischarge.shownLabel()) + "=" + formatSingle(d.q));
 }
 
 Method method(const FormulaRows& f) {
@@ -138,5 +140,22 @@ std::vector<const Method*> formulaMethods() {
 } // namespace
 
 const Calculator calculator{names::weir, none, formulaMethods(), {textReportFilter}};
+
+const Quantity shownDischarge{"Q", "Q", "流量", "m3/s"};
+
+std::vector<LineUnit> resultLineUnits(const Method& formula) {
+    const std::vector<Method>& all = methods();
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        if (&all[k] != &formula) continue;
+        // The lines as discharge() writes them.
+        std::vector<LineUnit> lines;
+        for (const Row& r : formulas()[k].rows)
+            lines.push_back({r.quantity.shownLabel(), r.quantity.unit});
+        if (formulas()[k].formula == Formula::SluiceGate) lines.push_back({"u", {}});
+        lines.push_back({shownDischarge.shownLabel(), shownDischarge.unit});
+        return lines;
+    }
+    throw std::logic_error("not a formula of ylzhF: " + std::string(formula.name));
+}
 
 } // namespace qelvan::weir
