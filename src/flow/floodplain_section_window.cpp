@@ -85,7 +85,8 @@ FloodplainSectionWindow::FloodplainSectionWindow(Windows& windows)
         ->addChoice(
             {{&fp::dischargeAtDepth, mode(fp::input::depth, form_->Text4)},
              {&fp::depthOfDischarge, mode(fp::input::discharge, form_->Text8)}},
-            [this] { return byDischarge_ ? &fp::depthOfDischarge : &fp::dischargeAtDepth; });
+            [this] { return byDischarge_ ? &fp::depthOfDischarge : &fp::dischargeAtDepth; },
+            [this](const Method& m) { chooseMode(&m == &fp::depthOfDischarge); });
 
     connect(form_->Command4, &QPushButton::clicked, this, &FloodplainSectionWindow::openData);
     backOn(form_->Command2, names::mainMenu);

@@ -1,4 +1,4 @@
-#include "app/core/project_file.h"
+#include "common/core/project_file.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The project file: written and read back the same, and every broken, truncated, newer or
 // hostile file refused with a message that names what is wrong.
 #include "app/core/calculators.h"
-#include "app/core/project_file.h"
+#include "common/core/project_file.h"
 
 #include <gtest/gtest.h>
 
