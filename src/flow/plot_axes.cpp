@@ -40,9 +40,7 @@ AxisTicks axisTicks(const QFontMetricsF& metrics, const QRectF& area, const Axis
                    2 +
                2 * digit;
     };
-    const auto stacked = [&](const plot::Tick&, const plot::Tick&) {
-        return 2 * metrics.height();
-    };
+    const auto stacked = [&](const plot::Tick&, const plot::Tick&) { return 2 * metrics.height(); };
     return {readableTicks(span.left, span.right, area.width(), across),
             readableTicks(span.bottom, span.top, area.height(), stacked)};
 }
