@@ -77,7 +77,7 @@ std::string readAll(const QString& path) {
 } // namespace
 
 ProjectKeeper::ProjectKeeper(Windows& windows, QString recoveryFolder, bool remembers)
-    : QObject(&windows), windows_(windows), recoveryFolder_(std::move(recoveryFolder)),
+    : windows_(windows), recoveryFolder_(std::move(recoveryFolder)),
       remembers_(remembers) {
     for (QWidget* w : windows_.created())
         watch(w);

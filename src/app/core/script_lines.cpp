@@ -6,7 +6,7 @@ namespace qelvan::script {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Verb>, 17> verbs{{
+constexpr std::array<std::pair<std::string_view, Verb>, 18> verbs{{
     {"set", Verb::Set},
     {"click", Verb::Click},
     {"choose", Verb::Choose},
@@ -24,6 +24,7 @@ constexpr std::array<std::pair<std::string_view, Verb>, 17> verbs{{
     {"groups", Verb::Groups},
     {"detail", Verb::Detail},
     {"answer", Verb::Answer},
+    {"project", Verb::Project},
 }};
 
 // Decodes the UTF-8 sequence at s[pos]: its code point and length. A byte that does not

@@ -29,7 +29,8 @@ enum class Verb {
     Grab,
     Groups,
     Detail,
-    Answer
+    Answer,
+    Project
 };
 
 // The verb written as `name`, or nothing for a word that is no verb.
