@@ -72,6 +72,19 @@ TEST(NaturalBoundedSearch, WorkedExampleAndDeepRivers) {
     }
 }
 
+TEST(NaturalBoundedSearch, ABedAbove32768mFailsWhereTheScanFails) {
+    // At 50 km a single-precision elevation is a multiple of 2^-8 m, and CSng(Y(g−1) + Y(g))
+    // of 2^-7 m: the walk takes the mean of a segment under water at both ends up to 4 mm
+    // off, more than the water's depth over the bed in the first millimetres, and its area
+    // there falls below −0.001 m² (−0.0034 m² at h = 2 mm), whose R has no power.
+    const SectionData s = points({26.6f, 62, 92}, {50001.73f, 50001.69f, 50002.82f});
+    const Flow f{42, 0.03f, 0.001};
+    const flow::Searched<Step> every = natural::search(s, f, flow::Scan::EveryStep);
+    EXPECT_EQ(every.end, flow::SearchEnd::Failed);
+    EXPECT_LT(every.counter, 0.0021);
+    expectSameSearch(s, f);
+}
+
 TEST(NaturalBoundedSearch, DrawnSectionsGiveTheStepOfTheScan) {
     testing_support::SectionDraw draw(20240611);
     for (int trial = 0; trial < 3000 && !HasFailure(); ++trial) {
