@@ -172,6 +172,26 @@ SectionBounds::Sums SectionBounds::sum(const Stretch& stretch, double lower, dou
     Sums t;
     for (int i = stretch.begin; i < stretch.end; ++i) {
         const Segment& s = segments_[i];
+        // Most segments are dry or under water at both ends at every level of the range: their
+        // shares as share() takes them, in short.
+        if (wetHigh < s.low) continue;
+        if (wetLow > s.high) {
+            const auto full = [&](double z) {
+                return pass.singleMeans ? s.run * (2 * z - s.sum) / 2
+                                        : s.run * ((z - s.low) + (z - s.high)) / 2;
+            };
+            const double rel = pass.relative;
+            const double atLower = full(lower), atUpper = full(upper);
+            const double least = atLower >= 0 ? atLower * (1 - rel) : atLower * (1 + rel);
+            const double most = atUpper >= 0 ? atUpper * (1 + rel) : atUpper * (1 - rel);
+            t.least += s.back ? -most : least;
+            t.most += s.back ? -least : most;
+            t.positive += std::max(s.back ? -least : most, 0.0);
+            t.size += std::max(std::abs(least), std::abs(most));
+            t.wettedLow += s.length;
+            t.wettedHigh += s.length;
+            continue;
+        }
         const Share sh = share(s, lower, upper, pass);
         const double least = s.back ? -sh.most : sh.least, most = s.back ? -sh.least : sh.most;
         t.least += least;
