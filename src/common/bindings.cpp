@@ -1,5 +1,6 @@
 #include "common/bindings.h"
 
+#include "common/caution_mark.h"
 #include "common/core/number_read.h"
 #include "common/core/session.h"
 #include "common/derived_mark.h"
@@ -366,6 +367,14 @@ void Bindings::complete() {
 
 void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out, const WidgetScreen& shown) {
     if (out.end == RunOutcome::End::Cancelled) return;
+    std::vector<QWidget*> results = b.binding.drawnIn;
+    for (const Result& r : b.method->results)
+        if (!b.method->input(r.name()))
+            for (QWidget* w : fieldOf(b.binding, r.name())->widgets)
+                results.push_back(w);
+    for (QWidget* w : results)
+        clearCautions(w);
+    cautions_ = out.done() ? out.warnings : std::vector<std::string>{};
     // After a failure the results the run did not reach still show the computation before.
     const bool failed = out.end != RunOutcome::End::Done;
     for (const Result& r : b.method->results)
@@ -384,6 +393,13 @@ void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out, const Wid
     case RunOutcome::End::Done:
         g.outputs[b.method] = out.output;
         if (b.binding.onOutput) b.binding.onOutput(out.output);
+        if (!cautions_.empty()) {
+            QStringList texts;
+            for (const std::string& c : cautions_)
+                texts << qs(c);
+            for (QWidget* w : results)
+                markCautions(w, texts);
+        }
         return;
     }
 }
