@@ -77,8 +77,13 @@ std::string detail(const Method& m, const CalcFailure& f, const Calculation& c,
 void cautionBelowZero(const Method& m, Calculation& c) {
     for (const Result& r : m.results) {
         if (r.belowZero.empty()) continue;
-        const std::optional<double> x = numberOf(c.value(r.name()));
-        if (!x || !(*x < 0)) continue;
+        double x = 0;
+        try {
+            x = c.number(r.name()); // a number, or a text as the window shows it ("-0.29")
+        } catch (const CalcFailure&) {
+            continue;
+        }
+        if (!(x < 0)) continue;
         c.warn(named(r.quantity) + " = " + displayText(c.value(r.name()), r.decimals) +
                std::string(r.quantity.unit.empty() ? "" : " ") + std::string(r.quantity.unit) +
                "，小于零：" + std::string(r.belowZero));
