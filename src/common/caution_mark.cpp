@@ -17,10 +17,14 @@ void markCautions(QWidget* field, const QStringList& cautions) {
         field->setProperty(plainTip, field->toolTip());
         field->setProperty(marked, true);
     }
-    // By class, so that the frame stays on the field and not on the parts inside it.
-    field->setStyleSheet(field->property(plainSheet).toString() +
-                         QStringLiteral(" %1 { border: 2px solid rgb(255, 176, 0); }")
-                             .arg(QString::fromLatin1(field->metaObject()->className())));
+    // A sheet of plain declarations takes one more; one of rules, a rule for the marked
+    // widget, so that the frame stays on the field and not on the parts inside it.
+    const QString plain = field->property(plainSheet).toString();
+    const QString frame = QStringLiteral("border: 2px solid rgb(255, 176, 0);");
+    field->setStyleSheet(
+        plain.isEmpty() || plain.contains(QLatin1Char('{'))
+            ? plain + QStringLiteral(" *[qelvanCautions=\"true\"] { %1 }").arg(frame)
+            : plain + QLatin1Char(' ') + frame);
     field->setToolTip(QStringLiteral("注意：") + cautions.join(QStringLiteral("\n注意：")));
 }
 
