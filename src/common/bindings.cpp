@@ -278,6 +278,24 @@ void Bindings::restore(const project::WindowInputs& inputs) {
             for (const Bound& b : g->methods)
                 if (b.method->name == inputs.mode) g->choose(*b.method);
     }
+    // The results on screen belong to inputs that are gone: their boxes are emptied, and
+    // what the hooks draw is marked, until the next 计算.
+    cautions_.clear();
+    for (const auto& g : groups_)
+        for (const Bound& b : g->methods) {
+            for (const Result& r : b.method->results) {
+                if (b.method->input(r.name())) continue;
+                const Field& f = *fieldOf(b.binding, r.name());
+                for (QWidget* w : f.widgets) {
+                    clearCautions(w);
+                    markStale(w, false);
+                }
+                setText(f, QString());
+            }
+            for (QWidget* w : b.binding.drawnIn)
+                clearCautions(w);
+            if (b.binding.onStale) b.binding.onStale(true);
+        }
 }
 
 void Bindings::connectDerived(const Method& method, const Binding& binding) {
@@ -382,6 +400,7 @@ void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out, const Wid
             for (QWidget* w : fieldOf(b.binding, r.name())->widgets)
                 markStale(w, failed && !shown.showed(r.name()));
     if (b.binding.onStale) b.binding.onStale(failed);
+    emit computed();
     switch (out.end) {
     case RunOutcome::End::Failed:
         return window_.showCommonError(qs(out.failure));
