@@ -220,12 +220,14 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
                         b.binding.hints->add(w, qsv(hint));
             }
         connectDerived(*b.method, b.binding);
-        connectEdits(b.binding);
+        connectEdits(*b.method, b.binding);
     }
 }
 
-void Bindings::connectEdits(const Binding& binding) {
-    for (const Field& f : binding.fields)
+void Bindings::connectEdits(const Method& method, const Binding& binding) {
+    // Only the inputs: a 计算 that shows its results changes nothing a project keeps.
+    for (const Field& f : binding.fields) {
+        if (!method.input(f.name)) continue;
         for (QWidget* w : f.widgets) {
             if (auto* line = qobject_cast<QLineEdit*>(w))
                 connect(line, &QLineEdit::textChanged, this, &Bindings::edited);
@@ -234,6 +236,7 @@ void Bindings::connectEdits(const Binding& binding) {
             else if (auto* button = qobject_cast<QAbstractButton*>(w))
                 connect(button, &QAbstractButton::toggled, this, &Bindings::edited);
         }
+    }
 }
 
 project::WindowInputs Bindings::inputs() const {

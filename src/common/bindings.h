@@ -111,7 +111,7 @@ class Bindings : public QObject {
     void writeReport(Group& g);
     void check(const Method& method, const Binding& binding) const;
     void connectDerived(const Method& method, const Binding& binding);
-    void connectEdits(const Binding& binding);
+    void connectEdits(const Method& method, const Binding& binding);
 
     Window& window_;
     const Calculator& calculator_;
