@@ -2,6 +2,7 @@
 // The seam between the windows and the person using them: file dialogs, message boxes and
 // requests to the desktop shell. Normal use answers with the real Qt dialogs; script mode
 // answers from the script and prints what was asked.
+#include <QRect>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -56,6 +57,18 @@ class Interaction {
     // responsive and offers to cancel it. Script mode and the window tests compute in turn,
     // so that what they print follows the lines exactly.
     virtual bool computesAside() const { return false; }
+
+    // Where a window stood when it was last hidden, in an earlier run too: its frame's
+    // top-left corner and its size. Only the desktop remembers; script mode and the tests
+    // place every window afresh.
+    virtual std::optional<QRect> rememberedPlace(const QString& window) const {
+        (void)window;
+        return std::nullopt;
+    }
+    virtual void rememberPlace(const QString& window, const QRect& place) {
+        (void)window;
+        (void)place;
+    }
 };
 
 // The real dialogs and the real desktop.
@@ -76,6 +89,8 @@ class DesktopInteraction : public Interaction {
     bool shellOpen(const QString& path) override;
     bool startProgram(const QString& path) override;
     bool computesAside() const override { return true; }
+    std::optional<QRect> rememberedPlace(const QString& window) const override;
+    void rememberPlace(const QString& window, const QRect& place) override;
 
   private:
     QString firstFolder_;

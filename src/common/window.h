@@ -71,6 +71,7 @@ class Window : public QWidget {
     // Moves the window beside the window given to placeBeside.
     void moveBeside();
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override; // remembers where the window stood
 
   private:
     Windows& windows_;
