@@ -39,7 +39,11 @@ std::optional<Row> matches(const Node& at, const Node& symbol) {
     const Row& power = at.parts[2];
     if (power.size() < sup.size() || !std::equal(sup.begin(), sup.end(), power.begin()))
         return std::nullopt;
-    return Row(power.begin() + std::ptrdiff_t(sup.size()), power.end());
+    Row rest(power.begin() + std::ptrdiff_t(sup.size()), power.end());
+    // A prime belongs to the symbol: v_0' is not v_0.
+    if (!rest.empty() && rest.front().kind == Kind::Operator && rest.front().text == "′")
+        return std::nullopt;
+    return rest;
 }
 
 Node valueNode(const std::string& value) {
@@ -68,15 +72,17 @@ Replaced replace(const Node& n, const std::vector<Known>& known, bool first) {
         if (power->empty()) return {value, true};
         return {Node{Kind::Scripts, {}, {}, {Row{value}, Row{}, *power}}, true};
     }
-    // A symbol's own parts (the h of h_{mc}, the d under a bar) are not values.
+    // A symbol's own parts (the h of h_{mc}, the d under a bar, a subscript) are not values;
+    // a power is (the n of (…)^n).
     if (n.parts.empty() || n.kind == Kind::Bar) return {n, false};
     const bool symbolBase = n.kind == Kind::Scripts && n.parts[0].size() == 1 &&
                             (n.parts[0][0].kind == Kind::Symbol || n.parts[0][0].kind == Kind::Bar);
-    if (symbolBase) return {n, false};
     Node out = n;
     bool any = false;
-    for (std::size_t p = 0; p < out.parts.size(); ++p)
-        if (!(n.kind == Kind::Scripts && p > 0)) out.parts[p] = substitute(n.parts[p], known, any);
+    for (std::size_t p = 0; p < out.parts.size(); ++p) {
+        const bool own = n.kind == Kind::Scripts && (p == 1 || (p == 0 && symbolBase));
+        if (!own) out.parts[p] = substitute(n.parts[p], known, any);
+    }
     return {out, any};
 }
 
@@ -104,11 +110,15 @@ Row substitute(const Row& row, const std::vector<Known>& known, bool& any) {
     return out;
 }
 
+// A condition or a note anywhere in it: the equation holds only in part.
 bool isRelation(const Node& n) {
     static const std::vector<std::string> relations{"<", ">", "≤", "≥"};
-    return n.kind == Kind::Words ||
-           (n.kind == Kind::Operator &&
-            std::find(relations.begin(), relations.end(), n.text) != relations.end());
+    if (n.kind == Kind::Words) return true;
+    if (n.kind == Kind::Operator)
+        return std::find(relations.begin(), relations.end(), n.text) != relations.end();
+    for (const Row& part : n.parts)
+        if (std::any_of(part.begin(), part.end(), isRelation)) return true;
+    return false;
 }
 
 } // namespace
