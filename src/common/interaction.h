@@ -3,9 +3,11 @@
 // requests to the desktop shell. Normal use answers with the real Qt dialogs; script mode
 // answers from the script and prints what was asked.
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace qelvan {
@@ -56,6 +58,13 @@ class Interaction {
     // responsive and offers to cancel it. Script mode and the window tests compute in turn,
     // so that what they print follows the lines exactly.
     virtual bool computesAside() const { return false; }
+
+    // The print preview of `pages` pages that `print` paints (a calculation sheet), from
+    // which the person prints them. Nothing is shown unless an interaction shows it.
+    virtual void printPreview(QWidget* owner, const QString& title, int pages,
+                              const std::function<void(QPagedPaintDevice&)>& print) {
+        (void)owner, (void)title, (void)pages, (void)print;
+    }
 };
 
 // The real dialogs and the real desktop.
@@ -76,6 +85,8 @@ class DesktopInteraction : public Interaction {
     bool shellOpen(const QString& path) override;
     bool startProgram(const QString& path) override;
     bool computesAside() const override { return true; }
+    void printPreview(QWidget* owner, const QString& title, int pages,
+                      const std::function<void(QPagedPaintDevice&)>& print) override;
 
   private:
     QString firstFolder_;
