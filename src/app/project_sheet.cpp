@@ -13,7 +13,8 @@ namespace qelvan {
 void writeProjectSheet(Windows& windows, Window& owner) {
     std::vector<const RunRecord*> records;
     for (const Calculator* c : calculators()) {
-        QWidget* window = windows.find(QString::fromUtf8(c->name.data(), qsizetype(c->name.size())));
+        QWidget* window =
+            windows.find(QString::fromUtf8(c->name.data(), qsizetype(c->name.size())));
         if (!window) continue;
         for (Bindings* b : window->findChildren<Bindings*>())
             for (const RunRecord* r : b->lastRuns())

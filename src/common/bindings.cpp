@@ -472,8 +472,8 @@ std::vector<const RunRecord*> Bindings::lastRuns() const {
     return out;
 }
 
-void Bindings::offerSheetBeside(QAbstractButton* compute) {
-    offerSheet(window_, *this, compute);
+void Bindings::offerSheetBeside(QAbstractButton* compute, QWidget* under) {
+    offerSheet(window_, *this, compute, under);
 }
 
 std::vector<QAbstractButton*> Bindings::sheetAnchors() const {

@@ -109,9 +109,9 @@ class Bindings : public QObject {
     std::vector<const RunRecord*> lastRuns() const;
     // Each group's report button, or its 计算 where it has none, in order.
     std::vector<QAbstractButton*> sheetAnchors() const;
-    // 计算书… beside the 计算 of a group that has no report button (groups with one get it
-    // beside that button when bound).
-    void offerSheetBeside(QAbstractButton* compute);
+    // 计算书… for a group that has no report button, under `under` where there is room
+    // (groups with one get it beside that button when bound).
+    void offerSheetBeside(QAbstractButton* compute, QWidget* under);
 
   signals:
     // A field or choice of a bound method changed, by typing or otherwise.

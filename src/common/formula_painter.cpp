@@ -76,8 +76,10 @@ class Layout {
     Box text(const QString& s, QFont font, bool italic) {
         font.setItalic(italic);
         const QFontMetricsF m = metrics(font);
-        Box b{m.horizontalAdvance(s) + (italic ? m.height() * 0.06 : 0), m.ascent() * 0.9,
-              m.descent(), {}};
+        Box b{m.horizontalAdvance(s) + (italic ? m.height() * 0.06 : 0),
+              m.ascent() * 0.9,
+              m.descent(),
+              {}};
         b.paint = [s, font](QPainter& p, QPointF o) {
             p.setFont(font);
             p.drawText(o, s);
@@ -86,7 +88,7 @@ class Layout {
     }
 
     static QFont smaller(QFont f) {
-        f.setPointSizeF(std::max(f.pointSizeF() * 0.72, 5.0));
+        f.setPixelSize(std::max(qRound(f.pixelSize() * 0.72), 7));
         return f;
     }
 
@@ -126,8 +128,8 @@ class Layout {
         b.ascent = a + gap + num.descent + num.ascent;
         b.descent = -a + gap + den.ascent + den.descent;
         const qreal width = b.width;
-        b.paint = [num = std::move(num), den = std::move(den), width, gap, a, w,
-                   pad](QPainter& p, QPointF o) {
+        b.paint = [num = std::move(num), den = std::move(den), width, gap, a, w, pad](QPainter& p,
+                                                                                      QPointF o) {
             const qreal y = o.y() - a;
             num.paint(p, QPointF(o.x() + (width - num.width) / 2, y - gap - num.descent));
             den.paint(p, QPointF(o.x() + (width - den.width) / 2, y + gap + den.ascent));
@@ -148,7 +150,7 @@ class Layout {
         b.descent = body.descent + em * 0.05;
         const qreal ascent = b.ascent, descent = b.descent, width = b.width;
         b.paint = [body = std::move(body), sign, ascent, descent, width, w, em](QPainter& p,
-                                                                               QPointF o) {
+                                                                                QPointF o) {
             QPainterPath path;
             path.moveTo(o.x(), o.y() - (ascent - descent) * 0.35);
             path.lineTo(o.x() + sign * 0.3, o.y() - (ascent - descent) * 0.45);
@@ -216,8 +218,8 @@ class Layout {
         const qreal down = em * 0.2;
         const qreal up = std::max(base.ascent - em * 0.3, em * 0.38);
         Box b;
-        b.width = base.width + std::max(below ? below->width : 0, above ? above->width : 0) +
-                  em * 0.04;
+        b.width =
+            base.width + std::max(below ? below->width : 0, above ? above->width : 0) + em * 0.04;
         b.ascent = std::max(base.ascent, above ? up + above->ascent : 0);
         b.descent = std::max(base.descent, below ? down + below->descent : 0);
         b.paint = [base = std::move(base), below, above, down, up](QPainter& p, QPointF o) {
@@ -250,8 +252,22 @@ class Layout {
 
 } // namespace
 
+namespace {
+
+// Sized in pixels of the device the formula is measured on, so that a painter scaled to
+// another device draws it at the size it was laid out at.
+QFont inPixels(QFont f, QPaintDevice* device) {
+    if (f.pixelSize() <= 0) {
+        const qreal dpi = device ? device->logicalDpiY() : 96;
+        f.setPixelSize(std::max(qRound(f.pointSizeF() * dpi / 72), 8));
+    }
+    return f;
+}
+
+} // namespace
+
 FormulaDrawing::FormulaDrawing(const math::Row& row, const QFont& font, QPaintDevice* device)
-    : box_(std::make_unique<Box>(Layout(device).row(row, font))) {}
+    : box_(std::make_unique<Box>(Layout(device).row(row, inPixels(font, device)))) {}
 FormulaDrawing::~FormulaDrawing() = default;
 FormulaDrawing::FormulaDrawing(FormulaDrawing&&) noexcept = default;
 FormulaDrawing& FormulaDrawing::operator=(FormulaDrawing&&) noexcept = default;

@@ -10,6 +10,7 @@
 #include "common/window.h"
 #include "common/windows.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QPushButton>
@@ -60,29 +61,77 @@ sheet::Document sheetOf(Window& window, const RunRecord& record) {
     return d;
 }
 
-// The first place of the anchor's size beside it that no other control of its parent takes
-// and that lies inside the parent.
-QRect freePlace(QAbstractButton* anchor) {
+bool isFree(QWidget* parent, const QRect& r, const QWidget* except) {
+    if (!parent->rect().contains(r)) return false;
+    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != except && w->isVisibleTo(parent) && w->geometry().intersects(r)) return false;
+    return true;
+}
+
+// Stands the button in the first free place of the anchor's size near it: below, right,
+// left or above it, one place away, then two, then three; else under the anchor's frame.
+// Asked once the window has its laid-out size.
+// A button lower than its anchor is still a button down to this height.
+constexpr int lowest = 20;
+
+void place(QPushButton* button, QAbstractButton* anchor, QWidget* under) {
     QWidget* parent = anchor->parentWidget();
     const QRect a = anchor->geometry();
-    const int gap = 4;
-    const QRect tries[] = {a.translated(a.width() + gap, 0), a.translated(0, a.height() + gap),
-                           a.translated(-a.width() - gap, 0), a.translated(0, -a.height() - gap)};
-    for (const QRect& r : tries) {
-        if (!parent->rect().contains(r)) continue;
-        bool taken = false;
-        for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != anchor && w->isVisibleTo(parent) && w->geometry().intersects(r)) taken = true;
-        if (!taken) return r;
+    const int gap = 4, dx = a.width() + gap, dy = a.height() + gap;
+    if (under) {
+        QRect r(under->geometry().left(), under->geometry().bottom() + gap, under->width(),
+                a.height());
+        for (; r.height() >= lowest; r.setHeight(r.height() - 1))
+            if (isFree(under->parentWidget(), r, button)) return button->setGeometry(r);
     }
-    return tries[0];
+    for (int step = 1; step <= 3; ++step)
+        for (const QPoint by : {QPoint(0, dy), QPoint(dx, 0), QPoint(-dx, 0), QPoint(0, -dy)}) {
+            QRect r = a.translated(by * step);
+            // Below, it may be lower than the anchor where the room ends.
+            for (; r.height() >= (by.y() > 0 ? lowest : a.height()); r.setHeight(r.height() - 1))
+                if (isFree(parent, r, button)) return button->setGeometry(r);
+        }
+    if (QWidget* outer = parent->parentWidget()) {
+        const QRect under(parent->mapTo(outer, QPoint(a.left(), 0)).x(),
+                          parent->geometry().bottom() + gap, a.width(), a.height());
+        if (isFree(outer, under, button)) {
+            button->setParent(outer);
+            button->setGeometry(under);
+            button->show();
+            return;
+        }
+    }
+    button->setGeometry(a.translated(dx, 0));
 }
+
+// Places the button when its window is first shown, laid out at its size.
+class PlaceOnShow : public QObject {
+  public:
+    PlaceOnShow(QPushButton* button, QAbstractButton* anchor, QWidget* under)
+        : QObject(button), button_(button), anchor_(anchor), under_(under) {
+        button->window()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched == button_->window()) {
+            watched->removeEventFilter(this);
+            place(button_, anchor_, under_);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QPushButton* button_;
+    QAbstractButton* anchor_;
+    QWidget* under_;
+};
 
 } // namespace
 
 std::optional<QString> saveSheet(Window& owner, const sheet::Document& d, const QString& last) {
     Interaction& ui = owner.ui();
-    const std::optional<QString> path = ui.saveFileName(&owner, QString::fromUtf8(sheetFilter), last);
+    const std::optional<QString> path =
+        ui.saveFileName(&owner, QString::fromUtf8(sheetFilter), last);
     if (!path) return std::nullopt;
     const std::optional<SheetFormat> format = sheetFormat(*path);
     if (!format) {
@@ -113,11 +162,13 @@ void previewSheet(Window& owner, const sheet::Document& d) {
                             [pages](QPagedPaintDevice& device) { pages->print(device); });
 }
 
-QPushButton* offerSheet(Window& window, Bindings& bindings, QAbstractButton* anchor) {
+QPushButton* offerSheet(Window& window, Bindings& bindings, QAbstractButton* anchor,
+                        QWidget* under) {
     auto* button = new QPushButton(QStringLiteral("计算书…"), anchor->parentWidget());
     button->setObjectName(anchor->objectName() + QStringLiteral("Sheet"));
     button->setFont(anchor->font());
-    button->setGeometry(freePlace(anchor));
+    button->setGeometry(anchor->geometry().translated(anchor->width() + 4, 0));
+    new PlaceOnShow(button, anchor, under);
     button->setToolTip(QStringLiteral("把本组最近一次计算写成计算书（Word、PDF 或网页）"));
     button->setVisible(anchor->isVisibleTo(anchor->parentWidget()));
     auto last = std::make_shared<QString>();

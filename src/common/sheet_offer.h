@@ -40,8 +40,10 @@ void previewSheet(Window& owner, const sheet::Document& d);
 
 // Adds 计算书… beside `anchor` (its report button, or its 计算 where it has none), named
 // after it with "Sheet", that writes the sheet of its group's last 计算. It stands in the
-// first free place of the anchor's size: right of it, below, left, above.
-QPushButton* offerSheet(Window& window, Bindings& bindings, QAbstractButton* anchor);
+// first free place of the anchor's size (below it lower where the room ends): under
+// `under` when given, else below the anchor, right of it, left, above.
+QPushButton* offerSheet(Window& window, Bindings& bindings, QAbstractButton* anchor,
+                        QWidget* under = nullptr);
 
 // Ctrl+P: the print preview of the window's group computed last.
 void offerPrintPreview(Window& window, Bindings& bindings);

@@ -181,7 +181,6 @@ class Builder {
         f.setBorder(0.75);
         f.setBorderBrush(Qt::black);
         f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        f.setBorderCollapse(true);
         f.setCellPadding(3);
         f.setCellSpacing(0);
         f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
@@ -307,7 +306,9 @@ void SheetPages::print(QPagedPaintDevice& device) const {
         // The page number in the bottom margin.
         painter.save();
         painter.scale(scale, scale);
-        painter.setFont(sheetFont(9));
+        QFont small = sheetFont(9);
+        small.setPixelSize(qRound(9 * layoutDpi / 72));
+        painter.setFont(small);
         painter.setPen(QColor(85, 85, 85));
         painter.drawText(QRectF(0, a4.height() - margin * 0.8, a4.width(), margin * 0.4),
                          Qt::AlignCenter,

@@ -17,7 +17,7 @@ namespace qelvan {
 namespace {
 
 sheet::Figure sectionFigure(const SectionPicture& picture, std::string caption) {
-    sheet::Figure f{std::move(caption), {}, {}, {}, sectionFigureSize.width(),
+    sheet::Figure f{std::move(caption),        {}, {}, {}, sectionFigureSize.width(),
                     sectionFigureSize.height()};
     if (const auto svg = sectionFigureBytes(picture, QStringLiteral("section.svg")))
         f.svg = svg->toStdString();

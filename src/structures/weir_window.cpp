@@ -45,12 +45,12 @@ WeirWindow::WeirWindow(Windows& windows)
     // on showing the previous formula's discharge as if it answered this 计算.
     auto* bindings = new Bindings(*this, weir::calculator);
     bindings->addChoice(
-            std::move(formulas), [this] { return currentFormula(); },
-            [this](const Method& m) {
-                form_->Combo1->setEditText(qsv(m.name));
-                chooseFormula();
-            });
-    bindings->offerSheetBeside(form_->Command1);
+        std::move(formulas), [this] { return currentFormula(); },
+        [this](const Method& m) {
+            form_->Combo1->setEditText(qsv(m.name));
+            chooseFormula();
+        });
+    bindings->offerSheetBeside(form_->Command1, form_->Command4);
 
     for (const char* panel :
          {"Qelvan 水力计算程序组", "堰流、涵闸、隧洞水位流量关系", "意见与建议请告软件制作人员"}) {

@@ -44,9 +44,8 @@ std::string node(const Node& n) {
         return "<m:rad><m:radPr><m:degHide m:val=\"1\"/></m:radPr><m:deg/>" +
                element("e", n.parts[0]) + "</m:rad>";
     case Kind::Fence:
-        return "<m:d><m:dPr><m:begChr m:val=\"" + xml::escaped(n.text) +
-               "\"/><m:endChr m:val=\"" + xml::escaped(n.close) + "\"/></m:dPr>" +
-               element("e", n.parts[0]) + "</m:d>";
+        return "<m:d><m:dPr><m:begChr m:val=\"" + xml::escaped(n.text) + "\"/><m:endChr m:val=\"" +
+               xml::escaped(n.close) + "\"/></m:dPr>" + element("e", n.parts[0]) + "</m:d>";
     case Kind::Scripts: {
         const bool sub = !n.parts[1].empty(), sup = !n.parts[2].empty();
         const std::string tag = sub && sup ? "sSubSup" : sub ? "sSub" : "sSup";

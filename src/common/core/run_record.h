@@ -39,7 +39,9 @@ struct RunRecord {
 // A screen that passes everything to the window's own screen and notes it for the record.
 class RunRecorder : public Screen {
   public:
-    RunRecorder(const Method& method, Screen& screen) : screen_(screen) { record_.method = &method; }
+    RunRecorder(const Method& method, Screen& screen) : screen_(screen) {
+        record_.method = &method;
+    }
 
     std::string text(const Input& input) override;
     void readInPart(const Input& input, const std::string& read) override;

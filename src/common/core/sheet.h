@@ -43,9 +43,9 @@ struct Table {
 // writers in core take its SVG or PNG; the window side draws them (figureDrawn).
 struct Figure {
     std::string caption;
-    std::any source;         // the computation's output the picture is drawn from
-    std::string svg;         // its SVG document
-    std::string png;         // the same as PNG
+    std::any source;           // the computation's output the picture is drawn from
+    std::string svg;           // its SVG document
+    std::string png;           // the same as PNG
     int width = 0, height = 0; // its size in pixels, at 150 dpi
 };
 

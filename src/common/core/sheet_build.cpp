@@ -1,8 +1,8 @@
 #include "common/core/sheet_build.h"
 
+#include "common/core/project_file.h"
 #include "common/core/sheet_substitution.h"
 #include "common/core/unit_text.h"
-#include "common/core/project_file.h"
 
 namespace qelvan::sheet {
 

@@ -129,18 +129,18 @@ class Writer {
             cy = cy * most / cx;
             cx = most;
         }
-        const std::string size = "cx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) + "\"";
+        const std::string size =
+            "cx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) + "\"";
         const std::string drawing =
-            "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent " +
-            size + "/><wp:docPr id=\"" + n + "\" name=\"图 " + n + "\" descr=\"" +
-            esc(f.caption) +
+            "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" "
+            "distR=\"0\"><wp:extent " +
+            size + "/><wp:docPr id=\"" + n + "\" name=\"图 " + n + "\" descr=\"" + esc(f.caption) +
             "\"/><wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/>"
             "</wp:cNvGraphicFramePr><a:graphic><a:graphicData "
             "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic>"
             "<pic:nvPicPr><pic:cNvPr id=\"" +
             n + "\" name=\"figure" + n +
-            ".png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"rIdFigure" +
-            n +
+            ".png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"rIdFigure" + n +
             "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm>"
             "<a:off x=\"0\" y=\"0\"/><a:ext " +
             size +
@@ -166,17 +166,17 @@ class Writer {
             return;
         }
         for (std::size_t k = 0; k < entries.size(); ++k) {
-            const std::string link = "<w:hyperlink w:anchor=\"_Toc" + std::to_string(k + 1) +
-                                     "\" w:history=\"1\">" +
-                                     run(std::to_string(k + 1) + "  " + entries[k]) +
-                                     "</w:hyperlink>";
-            body += paragraph("TOC1", (k == 0 ? begin : "") + link +
-                                          (k + 1 == entries.size() ? end : ""));
+            const std::string link =
+                "<w:hyperlink w:anchor=\"_Toc" + std::to_string(k + 1) + "\" w:history=\"1\">" +
+                run(std::to_string(k + 1) + "  " + entries[k]) + "</w:hyperlink>";
+            body += paragraph("TOC1",
+                              (k == 0 ? begin : "") + link + (k + 1 == entries.size() ? end : ""));
         }
     }
 };
 
-const char* const styles = R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+const char* const styles =
+    R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
 <w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:eastAsia="SimSun" w:cs="Times New Roman"/><w:sz w:val="21"/><w:szCs w:val="21"/><w:lang w:val="en-US" w:eastAsia="zh-CN"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after="80" w:line="300" w:lineRule="auto"/></w:pPr></w:pPrDefault></w:docDefaults>
 <w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:qFormat/></w:style>
 <w:style w:type="paragraph" w:styleId="Title"><w:name w:val="Title"/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:qFormat/><w:pPr><w:spacing w:before="2400" w:after="600"/><w:jc w:val="center"/></w:pPr><w:rPr><w:rFonts w:eastAsia="SimHei"/><w:b/><w:sz w:val="44"/><w:szCs w:val="44"/></w:rPr></w:style>
@@ -193,7 +193,8 @@ const char* const styles = R"(<w:styles xmlns:w="http://schemas.openxmlformats.o
 <w:style w:type="table" w:customStyle="1" w:styleId="SheetTable"><w:name w:val="Sheet Table"/><w:basedOn w:val="TableNormal"/><w:tblPr><w:tblBorders><w:top w:val="single" w:sz="4" w:space="0" w:color="000000"/><w:left w:val="single" w:sz="4" w:space="0" w:color="000000"/><w:bottom w:val="single" w:sz="4" w:space="0" w:color="000000"/><w:right w:val="single" w:sz="4" w:space="0" w:color="000000"/><w:insideH w:val="single" w:sz="4" w:space="0" w:color="000000"/><w:insideV w:val="single" w:sz="4" w:space="0" w:color="000000"/></w:tblBorders><w:tblCellMar><w:top w:w="40" w:type="dxa"/><w:left w:w="80" w:type="dxa"/><w:bottom w:w="40" w:type="dxa"/><w:right w:w="80" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style>
 </w:styles>)";
 
-const char* const settings = R"(<w:settings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math"><w:defaultTabStop w:val="420"/><w:characterSpacingControl w:val="compressPunctuation"/><m:mathPr><m:mathFont m:val="Cambria Math"/><m:dispDef/><m:defJc m:val="left"/><m:wrapIndent m:val="1440"/><m:intLim m:val="subSup"/><m:naryLim m:val="undOvr"/></m:mathPr><w:compat><w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/></w:compat></w:settings>)";
+const char* const settings =
+    R"(<w:settings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math"><w:defaultTabStop w:val="420"/><w:characterSpacingControl w:val="compressPunctuation"/><m:mathPr><m:mathFont m:val="Cambria Math"/><m:dispDef/><m:defJc m:val="left"/><m:wrapIndent m:val="1440"/><m:intLim m:val="subSup"/><m:naryLim m:val="undOvr"/></m:mathPr><w:compat><w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/></w:compat></w:settings>)";
 
 const char* const documentOpen =
     "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
@@ -222,7 +223,8 @@ std::string contentTypes() {
            "ContentType=\"application/"
            "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
            "<Override PartName=\"/word/styles.xml\" "
-           "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+           "ContentType=\"application/"
+           "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
            "<Override PartName=\"/word/settings.xml\" "
            "ContentType=\"application/"
            "vnd.openxmlformats-officedocument.wordprocessingml.settings+xml\"/>"
@@ -237,13 +239,16 @@ std::string packageRelationships() {
     return std::string(xmlHead) +
            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
            "<Relationship Id=\"rId1\" "
-           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+           "officeDocument\" "
            "Target=\"word/document.xml\"/>"
            "<Relationship Id=\"rId2\" "
-           "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" "
+           "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
+           "core-properties\" "
            "Target=\"docProps/core.xml\"/>"
            "<Relationship Id=\"rId3\" "
-           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties\" "
+           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+           "extended-properties\" "
            "Target=\"docProps/app.xml\"/></Relationships>";
 }
 
@@ -347,8 +352,8 @@ std::string docx(const Document& d) {
     Package p;
     p.add("[Content_Types].xml", contentTypes());
     p.add("_rels/.rels", packageRelationships());
-    p.add("word/document.xml", std::string(xmlHead) + documentOpen + w.body +
-                                   sectionProperties() + "</w:body></w:document>");
+    p.add("word/document.xml", std::string(xmlHead) + documentOpen + w.body + sectionProperties() +
+                                   "</w:body></w:document>");
     p.add("word/_rels/document.xml.rels", documentRelationships(w.images.size()));
     p.add("word/styles.xml", std::string(xmlHead) + styles);
     p.add("word/settings.xml", std::string(xmlHead) + settings);

@@ -108,8 +108,7 @@ class Writer {
             picture = "<img alt=\"" + esc(f.caption) + "\" src=\"data:image/png;base64," +
                       base64(f.png) + "\"/>";
         if (picture.empty()) return;
-        body += "<figure>" + picture + "<figcaption>" + esc(f.caption) +
-                "</figcaption></figure>\n";
+        body += "<figure>" + picture + "<figcaption>" + esc(f.caption) + "</figcaption></figure>\n";
     }
     void write(const Document&, const PageBreak&) { body += "<hr class=\"page\"/>\n"; }
     void write(const Document& d, const Contents&) {

@@ -14,7 +14,7 @@ namespace qelvan::sheet {
 struct Known {
     math::Node symbol;
     std::string value;
-    std::string unit;  // as shown (m³/s); empty: none
+    std::string unit;   // as shown (m³/s); empty: none
     bool given = false; // an input: never written after an equation
 };
 

@@ -20,8 +20,7 @@ std::string escaped(std::string_view s) {
             out += "&quot;";
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                break;
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') break;
             out += c;
         }
     }
