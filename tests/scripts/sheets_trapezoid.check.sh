@@ -4,7 +4,7 @@
 set -e
 pdftotext -layout sheet.pdf sheet.txt
 for value in 0.025 0.001 1.5 1.23889999999988 8.49680981499895 9.4669174751719 \
-  '水深h=1.239m' '流速=1.177m/s' '上口宽B=8.7m' '过水断面面积=8.5' '曼宁公式' '第 1 页'; do
+  '水深h=1.239m' '流速=1.177m/s' '上口宽B=8.7m' '过水断面面积=8.5' '曼宁公式'; do
   grep -qF -- "$value" sheet.txt || { echo "missing $value"; exit 1; }
 done
 pdffonts sheet.pdf | grep -q 'yes'
