@@ -6,6 +6,7 @@
 #include "common/core/method.h"
 #include "common/core/method_run.h"
 #include "common/core/project_file.h"
+#include "common/core/run_record.h"
 #include "common/report_file.h"
 
 #include <QObject>
@@ -94,6 +95,24 @@ class Bindings : public QObject {
     // or one that failed.
     const std::vector<std::string>& cautions() const { return cautions_; }
 
+    // The computation a calculation sheet is written from: a group's last 计算, while it
+    // ran to its end and no field of the group has changed since; else why there is none.
+    struct LastRun {
+        const RunRecord* record = nullptr;
+        QString refusal; // when there is no record, in the engineer's words
+    };
+    // The group computed by `compute`, or whose report button is `compute`.
+    LastRun lastRun(const QAbstractButton* button) const;
+    // That of the group computed last, if any.
+    LastRun lastComputed() const;
+    // The standing records of every group, in the order of their declarations.
+    std::vector<const RunRecord*> lastRuns() const;
+    // Each group's report button, or its 计算 where it has none, in order.
+    std::vector<QAbstractButton*> sheetAnchors() const;
+    // 计算书… for a group that has no report button, under `under` where there is room
+    // (groups with one get it beside that button when bound).
+    void offerSheetBeside(QAbstractButton* compute, QWidget* under);
+
   signals:
     // A field or choice of a bound method changed, by typing or otherwise.
     void edited();
@@ -107,7 +126,9 @@ class Bindings : public QObject {
     void compute(Group& g);
     void showProgress();
     void complete();
-    void finish(Group& g, const Bound& b, const RunOutcome& out, const WidgetScreen& shown);
+    void finish(Group& g, const Bound& b, const RunOutcome& out, const WidgetScreen& shown,
+                std::optional<RunRecord> record);
+    LastRun lastRunOf(const Group& g) const;
     void writeReport(Group& g);
     void check(const Method& method, const Binding& binding) const;
     void connectDerived(const Method& method, const Binding& binding);
@@ -121,6 +142,7 @@ class Bindings : public QObject {
     std::unique_ptr<Job> job_; // the computation running beside the window, if any
     long jobsStarted_ = 0;
     std::vector<std::string> cautions_;
+    const Group* computedLast_ = nullptr;
 };
 
 // The widgets bound to `name` in `binding`, or nullptr.

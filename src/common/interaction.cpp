@@ -1,9 +1,14 @@
 #include "common/interaction.h"
 
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -142,6 +147,17 @@ Button DesktopInteraction::ask(QWidget* owner, const Question& question) {
 
 bool DesktopInteraction::shellOpen(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void DesktopInteraction::printPreview(QWidget* owner, const QString& title, int,
+                                      const std::function<void(QPagedPaintDevice&)>& print) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    QPrintPreviewDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("打印预览 — ") + title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&print](QPrinter* p) { print(*p); });
+    dialog.exec();
 }
 
 bool DesktopInteraction::startProgram(const QString& path) {

@@ -4,9 +4,11 @@
 // answers from the script and prints what was asked.
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace qelvan {
@@ -69,6 +71,13 @@ class Interaction {
         (void)window;
         (void)place;
     }
+
+    // The print preview of `pages` pages that `print` paints (a calculation sheet), from
+    // which the person prints them. Nothing is shown unless an interaction shows it.
+    virtual void printPreview(QWidget* owner, const QString& title, int pages,
+                              const std::function<void(QPagedPaintDevice&)>& print) {
+        (void)owner, (void)title, (void)pages, (void)print;
+    }
 };
 
 // The real dialogs and the real desktop.
@@ -91,6 +100,8 @@ class DesktopInteraction : public Interaction {
     bool computesAside() const override { return true; }
     std::optional<QRect> rememberedPlace(const QString& window) const override;
     void rememberPlace(const QString& window, const QRect& place) override;
+    void printPreview(QWidget* owner, const QString& title, int pages,
+                      const std::function<void(QPagedPaintDevice&)>& print) override;
 
   private:
     QString firstFolder_;

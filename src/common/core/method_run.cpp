@@ -93,9 +93,11 @@ void cautionBelowZero(const Method& m, Calculation& c) {
 } // namespace
 
 RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen, Progress* progress) {
+    RunOutcome out;
     // Kept values are shown where a result of that name is bound; a shown text must be a
     // declared result.
     Calculation c(kept, [&](std::string_view name, const Value& value) {
+        out.kept[std::string(name)] = value;
         if (const Result* r = method.result(name))
             return screen.show(*r, displayText(value, r->decimals));
         if (!kept.declares(name))
@@ -103,7 +105,6 @@ RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen, Progre
                                    std::string(name));
     });
     c.watch(progress);
-    RunOutcome out;
     std::vector<const Input*> read;
     try {
         for (const Input& in : method.inputs) {
