@@ -29,6 +29,7 @@ const char* const reportFilter = "数据文档(*.csv)|*.csv|文本文档(*.txt)|
 
 const Method transportCode{
     .name = "交通规范公式法",
+    .id = "backwater-transport-code",
     .inputs =
         {
             number({"Q", "Q", "流量", "m3/s", "注释:洪水流量"}, "525", "525"),
@@ -83,6 +84,7 @@ const Method transportCode{
 
 const Method velocityHead{
     .name = "流速水头差法",
+    .id = "backwater-velocity-head",
     .inputs =
         {
             number({"Q", "Q", "流量", "m3/s", "注释:洪水流量"}, "", "500"),
@@ -128,7 +130,8 @@ const Method velocityHead{
 const Calculator calculator{names::backwater,
                             workingValues,
                             {&transportCode, &velocityHead},
-                            {reportFilter, report::Discipline::AlwaysAppend}};
+                            {reportFilter, report::Discipline::AlwaysAppend},
+                            "壅水计算"};
 
 namespace {
 

@@ -32,6 +32,7 @@ Value runupShown(const report::Sources& s) {
 
 const Method runup{
     .name = "波浪爬高",
+    .id = "wave-runup",
     .inputs =
         {
             local({"β", "β", "风向与堤轴线法线的夹角", "°", "注释：风向与垂直于堤轴线的法线的夹角"},
@@ -87,6 +88,7 @@ const Method runup{
              "时按两式之间插值",
 };
 
-const Calculator calculator{names::waveRunup, workingValues, {&runup}, {textReportFilter}};
+const Calculator calculator{
+    names::waveRunup, workingValues, {&runup}, {textReportFilter}, "波浪爬高"};
 
 } // namespace qelvan::wave_runup

@@ -20,6 +20,7 @@ WorkingValues none() {
 
 const Method heights{
     .name = "桥下浪高",
+    .id = "bridge-wave",
     .inputs =
         {
             local({"V", "V", "计算风速", "m/s", "注释：计算风速"}, "20"),
@@ -52,6 +53,6 @@ const Method heights{
     .basis = "风浪平均波高按莆田试验站公式，桥下浪高取累积频率 1% 波高的 2/3",
 };
 
-const Calculator calculator{names::bridgeWave, none, {&heights}, {textReportFilter}};
+const Calculator calculator{names::bridgeWave, none, {&heights}, {textReportFilter}, "桥下浪高"};
 
 } // namespace qelvan::wave_under_bridge

@@ -83,6 +83,9 @@ struct Method {
     // The calculation's title, unique in its calculator: script mode's `groups`, the sheets
     // and the project files name it so.
     std::string_view name;
+    // Its name on the command line (`qelvan batch ID`): ASCII, unique among all calculators,
+    // never changed once released.
+    std::string_view id = {};
     std::vector<Input> inputs = {}; // read in this order before the formula runs
     std::function<void(Calculation&)> formula = {};
     std::vector<Result> results = {}; // shown in the fields bound to their names
@@ -118,6 +121,7 @@ struct Calculator {
     WorkingValues (*workingValues)();
     std::vector<const Method*> methods; // in the order the window declares them
     ReportFiles reports;
+    std::string_view title = {}; // as the main menu names it
 
     const Method* method(std::string_view name) const;
 };

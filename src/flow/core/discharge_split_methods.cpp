@@ -17,6 +17,7 @@ Input typed(Quantity q, std::string_view example) {
 
 const Method discharges{
     .name = "分滩槽流量",
+    .id = "discharge-split",
     .inputs =
         {
             typed({"Q", "Q", "总流量", "m3/s"}, "1000"),
@@ -55,6 +56,6 @@ const Method discharges{
 };
 
 const Calculator calculator{
-    names::dischargeSplit, workingValues, {&discharges}, {textReportFilter}};
+    names::dischargeSplit, workingValues, {&discharges}, {textReportFilter}, "分滩槽流量"};
 
 } // namespace qelvan::split

@@ -99,6 +99,7 @@ const char* const basis = "分滩槽计算面积、湿周，按等效糙率求�
 
 const Method dischargeAtDepth{
     .name = "已知水深求流量",
+    .id = "floodplain-discharge",
     .inputs =
         inputs({{input::depth, "h", "水深", "m"}, Reading::Leading, Keeping::Local, "30", "4.5"}),
     .formula = givenDepthGroup,
@@ -111,6 +112,7 @@ const Method dischargeAtDepth{
 
 const Method depthOfDischarge{
     .name = "已知流量求水深",
+    .id = "floodplain-depth",
     .inputs = inputs(
         {{input::discharge, "Q", "流量", "m3/s"}, Reading::Leading, Keeping::Local, "10", "60"}),
     .formula = givenDischargeGroup,
@@ -125,6 +127,7 @@ const Calculator calculator{
     names::floodplainSection,
     workingValues,
     {&dischargeAtDepth, &depthOfDischarge},
-    {reportFilter, report::Discipline::AlwaysAppend, report::twoLineSeparator()}};
+    {reportFilter, report::Discipline::AlwaysAppend, report::twoLineSeparator()},
+    "天然断面分滩槽均匀流"};
 
 } // namespace qelvan::floodplain

@@ -10,6 +10,7 @@ using report::kept;
 
 const Method uniformFlow{
     .name = "天然断面均匀流",
+    .id = "natural",
     .inputs =
         {
             {{"Q", "Q", "流量", "m3/s"}, Reading::Leading, Keeping::Kept, "10", "10"},
@@ -58,6 +59,7 @@ const Calculator calculator{
     names::naturalSection,
     workingValues,
     {&uniformFlow},
-    {textReportFilter, report::Discipline::CreateOrAppend, report::twoLineSeparator()}};
+    {textReportFilter, report::Discipline::CreateOrAppend, report::twoLineSeparator()},
+    "天然断面均匀流"};
 
 } // namespace qelvan::natural

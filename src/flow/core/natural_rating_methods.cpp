@@ -20,6 +20,7 @@ report::Report ratingOfLastTable(const report::Sources& s, std::vector<std::stri
 // n and i as jyl reads them; the top level and the step must be numbers in full.
 const Method rating{
     .name = "水位流量关系",
+    .id = "natural-rating",
     .inputs =
         {
             {{"n", "n", "糙率"}, Reading::LeadingSingle, Keeping::Local, {}, "0.03"},
@@ -40,6 +41,7 @@ const Method rating{
     .basis = "各水位按天然断面均匀流的同一方法计算（本程序方法）",
 };
 
-const Calculator ratingCalculator{names::ratingTable, ratingValues, {&rating}, {csvFilter}};
+const Calculator ratingCalculator{
+    names::ratingTable, ratingValues, {&rating}, {csvFilter}, "水位流量关系"};
 
 } // namespace qelvan::natural

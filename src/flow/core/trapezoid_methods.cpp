@@ -21,6 +21,7 @@ Value meanVelocity(const report::Sources& s) {
 
 const Method normalDepth{
     .name = "梯形断面均匀流",
+    .id = "trapezoid",
     .inputs =
         {
             {{"Q", "Q", "流量", "m3/s"}, Reading::Leading, Keeping::Kept, {}, "10"},
@@ -65,6 +66,7 @@ const Method normalDepth{
              "的水深（本程序方法）",
 };
 
-const Calculator calculator{names::trapezoid, workingValues, {&normalDepth}, {textReportFilter}};
+const Calculator calculator{
+    names::trapezoid, workingValues, {&normalDepth}, {textReportFilter}, "梯形断面均匀流"};
 
 } // namespace qelvan::trapezoid

@@ -32,6 +32,7 @@ report::Layout generalScourReport(std::string title, Items inputs,
 
 const Method channel641Method{
     .name = "非黏性土河槽部分（64-1修正式）",
+    .id = "highway-channel",
     .inputs = channelInputs({"1000", "3", "2.5", "100"}) +
               bedFormingInputs({"400", "2", "2", "0.66"}) + std::vector<Input>{single(mu, "0.95")},
     .formula = channel641,
@@ -51,6 +52,7 @@ const Method channel641Method{
 
 const Method floodplainMethod{
     .name = "非黏性土滩地部分",
+    .id = "highway-floodplain",
     .inputs = floodplainInputs({"200", "2", "1.5", "80"}) +
               std::vector<Input>{single(mu, "0.95"),
                                  captured({"Vh1", "v_{H1}", "河滩水深1m时非粘性土不冲刷流速", "m/s",
@@ -66,15 +68,16 @@ const Method floodplainMethod{
 };
 
 const Method pier651Method =
-    localScourMethod(formula651, pier651, "公路规范非黏性桥墩局部冲刷65-1式",
+    localScourMethod("highway-pier-65-1", formula651, pier651, "公路规范非黏性桥墩局部冲刷65-1式",
                      "《公路工程水文勘测设计规范》JTG C30-2015 式 8.4.1（65-1 修正式）");
 
 const Method pier652Method =
-    localScourMethod(formula652, pier652, "公路规范非黏性桥墩局部冲刷65-2式",
+    localScourMethod("highway-pier-65-2", formula652, pier652, "公路规范非黏性桥墩局部冲刷65-2式",
                      "《公路工程水文勘测设计规范》JTG C30-2015 式 8.4.1（65-2 式）");
 
 const Method cohesiveChannelMethod{
     .name = "黏性土河槽部分",
+    .id = "highway-cohesive-channel",
     .inputs = channelInputs({"100", "2", "2", "50"}) +
               std::vector<Input>{single(liquidity, "0.5"), captured(concentration, "1.1", "1.1"),
                                  single(mu, "0.95")},
@@ -90,6 +93,7 @@ const Method cohesiveChannelMethod{
 
 const Method cohesiveFloodplainMethod{
     .name = "黏性土河滩部分",
+    .id = "highway-cohesive-floodplain",
     .inputs = floodplainInputs({"100", "2", "1.5", "60"}) +
               std::vector<Input>{single(liquidity, "0.5"), single(mu, "0.95")},
     .formula = cohesiveFloodplain,
@@ -103,7 +107,7 @@ const Method cohesiveFloodplainMethod{
 };
 
 const Method cohesivePierMethod = scour::cohesivePierMethod(
-    cohesivePier, "公路规范黏性土河床桥墩局部冲刷",
+    "highway-cohesive-pier", cohesivePier, "公路规范黏性土河床桥墩局部冲刷",
     "《公路工程水文勘测设计规范》JTG C30-2015 式 8.4.2；h_p/B_1 < 2.5 时 h_p 的指数按本程序取 0.3，"
     "以规范原文为准");
 
@@ -112,6 +116,7 @@ const Calculator calculator{names::highwayScour,
                             {&channel641Method, &floodplainMethod, &pier651Method, &pier652Method,
                              &cohesiveChannelMethod, &cohesiveFloodplainMethod,
                              &cohesivePierMethod},
-                            {textReportFilter}};
+                            {textReportFilter},
+                            "公路规范冲刷"};
 
 } // namespace qelvan::highway

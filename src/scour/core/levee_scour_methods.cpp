@@ -47,6 +47,7 @@ Result scourDepth(int decimals) {
 
 const Method parallelFlow{
     .name = "水流平行于岸坡",
+    .id = "levee-parallel",
     .inputs =
         {
             typed({"Hp", "h_p", "冲刷处的水深", "m",
@@ -78,6 +79,7 @@ const Method parallelFlow{
 // The report always writes all seven input columns, also when appending.
 const Method obliqueFloodplainBed{
     .name = "水流斜冲岸坡，滩地河床",
+    .id = "levee-oblique-floodplain",
     .inputs =
         {
             typed(alpha, "30"),
@@ -115,6 +117,7 @@ const Method obliqueFloodplainBed{
 
 const Method obliqueWithoutFloodplain{
     .name = "水流斜冲岸坡，无滩地河床",
+    .id = "levee-oblique-bank",
     .inputs =
         {
             typed(alpha, "45"),
@@ -154,6 +157,7 @@ const Method obliqueWithoutFloodplain{
 const Calculator calculator{names::leveeScour,
                             workingValues,
                             {&parallelFlow, &obliqueFloodplainBed, &obliqueWithoutFloodplain},
-                            {textReportFilter}};
+                            {textReportFilter},
+                            "堤防规范冲刷"};
 
 } // namespace qelvan::levee

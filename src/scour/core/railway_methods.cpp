@@ -27,6 +27,7 @@ report::Layout generalScourReport(std::string title, Items inputs,
 // into its field and goes stale with them.
 const Method channelMethod{
     .name = "非黏性土河槽部分",
+    .id = "railway-channel",
     .inputs = channelInputs({"1000", "3", "2.5", "100"}) +
               bedFormingInputs({"400", "2", "2", "0.66"}) +
               std::vector<Input>{
@@ -51,6 +52,7 @@ const Method channelMethod{
 
 const Method floodplainMethod{
     .name = "非黏性土滩地部分",
+    .id = "railway-floodplain",
     .inputs = floodplainInputs({"200", "2", "1.5", "80"}) +
               std::vector<Input>{single({"At", "A_t", "河滩流量非均匀分配系数", "",
                                          "注释：河滩流量非均匀分配系数系数，取值1.0～1.15"},
@@ -67,10 +69,11 @@ const Method floodplainMethod{
 };
 
 const Method pier651Method =
-    localScourMethod(formula651, pier651, "铁路规范非黏性桥墩局部冲刷", code);
+    localScourMethod("railway-pier-65-1", formula651, pier651, "铁路规范非黏性桥墩局部冲刷", code);
 
 const Method cohesiveChannelMethod{
     .name = "黏性土河槽部分",
+    .id = "railway-cohesive-channel",
     .inputs = channelInputs({"100", "2", "2", "50"}) +
               std::vector<Input>{single(liquidity, "0.5"), captured(concentration, "1.1", "1.1")},
     .formula = cohesiveChannel,
@@ -85,6 +88,7 @@ const Method cohesiveChannelMethod{
 // The floodplain's Vh1 is taken over as well, though the formula does not use it.
 const Method cohesiveFloodplainMethod{
     .name = "黏性土河滩部分",
+    .id = "railway-cohesive-floodplain",
     .inputs = floodplainInputs({"100", "2", "1.5", "60"}) +
               std::vector<Input>{single(liquidity, "0.5"), captured(vh1, "0.8")},
     .formula = cohesiveFloodplain,
@@ -95,16 +99,17 @@ const Method cohesiveFloodplainMethod{
     .basis = code,
 };
 
-const Method cohesivePierMethod =
-    scour::cohesivePierMethod(cohesivePier, "铁路规范黏性土河床桥墩局部冲刷",
-                              "《铁路工程水文勘测设计规范》TB 10017；h_p/B_1 < 2.5 时 h_p "
-                              "的指数按本程序取 0.3，以规范原文为准");
+const Method cohesivePierMethod = scour::cohesivePierMethod(
+    "railway-cohesive-pier", cohesivePier, "铁路规范黏性土河床桥墩局部冲刷",
+    "《铁路工程水文勘测设计规范》TB 10017；h_p/B_1 < 2.5 时 h_p "
+    "的指数按本程序取 0.3，以规范原文为准");
 
 const Calculator calculator{names::railwayScour,
                             workingValues,
                             {&channelMethod, &floodplainMethod, &pier651Method,
                              &cohesiveChannelMethod, &cohesiveFloodplainMethod,
                              &cohesivePierMethod},
-                            {textReportFilter}};
+                            {textReportFilter},
+                            "铁路规范冲刷"};
 
 } // namespace qelvan::railway

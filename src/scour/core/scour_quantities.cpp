@@ -202,10 +202,11 @@ constinit const PierFormula formula652{
     "h_b = K_ξ K_η B_1^{0.6} h_p^{0.15} \\left(\\frac{v − v_0'}{v_0}\\right)^{n} (v > v_0), "
     "h_b = K_ξ K_η B_1^{0.6} h_p^{0.15} \\frac{v − v_0'}{v_0} (v ≤ v_0)"};
 
-Method localScourMethod(const PierFormula& which, void (*formula)(Calculation&), std::string title,
-                        std::string_view basis) {
+Method localScourMethod(std::string_view id, const PierFormula& which,
+                        void (*formula)(Calculation&), std::string title, std::string_view basis) {
     return {
         .name = which.name,
+        .id = id,
         .inputs = pierInputs({"3", "1.5", "1"}) +
                   std::vector<Input>{captured(grainOfBed, "1"), single(approachSpeed, "1.2")},
         .formula = formula,
@@ -217,10 +218,11 @@ Method localScourMethod(const PierFormula& which, void (*formula)(Calculation&),
     };
 }
 
-Method cohesivePierMethod(void (*formula)(Calculation&), std::string title,
+Method cohesivePierMethod(std::string_view id, void (*formula)(Calculation&), std::string title,
                           std::string_view basis) {
     return {
         .name = "黏性土局部冲刷",
+        .id = id,
         .inputs = pierInputs({"2", "1", "1"}) +
                   std::vector<Input>{single(liquidity, "0.5"), single(approachSpeed, "1")},
         .formula = formula,

@@ -72,8 +72,10 @@ struct PierFormula {
     std::string_view formulaText;
 };
 extern const PierFormula formula651, formula652;
-Method localScourMethod(const PierFormula& which, void (*formula)(Calculation&), std::string title,
-                        std::string_view basis);
-Method cohesivePierMethod(void (*formula)(Calculation&), std::string title, std::string_view basis);
+// `id`: the method's ASCII name (Method::id).
+Method localScourMethod(std::string_view id, const PierFormula& which,
+                        void (*formula)(Calculation&), std::string title, std::string_view basis);
+Method cohesivePierMethod(std::string_view id, void (*formula)(Calculation&), std::string title,
+                          std::string_view basis);
 
 } // namespace qelvan::scour

@@ -23,6 +23,7 @@ struct Row {
 struct FormulaRows {
     Formula formula;
     std::string_view name; // as the window's list names it
+    std::string_view id;   // Method::id
     std::vector<Row> rows;
     std::string_view formulaText;
 };
@@ -37,10 +38,12 @@ const std::vector<FormulaRows>& formulas() {
     static const std::vector<FormulaRows> all{
         {Formula::General,
          "一般堰流公式",
+         "weir-general",
          {{m, false, "0.385"}, {n, false, "1"}, {b, false, "10"}, {h0, false, "2"}},
          "Q = m n b \\sqrt{2g} H_0^{1.5}"},
         {Formula::BroadCrested,
          "宽顶堰公式",
+         "weir-broad-crested",
          {{m, false, "0.385"},
           {n, false, "1"},
           {b, false, "10"},
@@ -50,6 +53,7 @@ const std::vector<FormulaRows>& formulas() {
          "Q = σ_s ε_1 m n b \\sqrt{2g} H_0^{1.5}"},
         {Formula::SilllessBroadCrested,
          "无坎宽顶堰公式",
+         "weir-sillless",
          {{{"m'", "m'", "含侧收缩影响的流量系数m'"}, false, "0.36"},
           {n, false, "1"},
           {b, false, "10"},
@@ -58,6 +62,7 @@ const std::vector<FormulaRows>& formulas() {
          "Q = σ_s m' n b \\sqrt{2g} H_0^{1.5}"},
         {Formula::PressureCulvert,
          "有压涵洞流量公式",
+         "culvert-pressure",
          {{{"φ0", "φ_0", "流量系数φo", {}, {}, "φo"}, false, "0.8"},
           {{"ω", "ω", "过水断面面积ω", "m2"}, false, "4"},
           {{"H0", "H_0", "堰闸上游全水头Ho", "m", {}, "Ho"}, false, "3"},
@@ -67,6 +72,7 @@ const std::vector<FormulaRows>& formulas() {
          "Q = φ_0 ω \\sqrt{2g (H_0 + I L − h_0)}"},
         {Formula::SluiceGate,
          "宽顶堰型平板闸门公式",
+         "sluice-gate",
          {{b, false, "5"},
           {{"e", "e", "闸孔开度e", "m"}, false, "1"},
           {h0, false, "3"},
@@ -100,6 +106,7 @@ void discharge(Calculation& c, const FormulaRows& f) {
 Method method(const FormulaRows& f) {
     Method out{
         .name = f.name,
+        .id = f.id,
         .formula = [&f](Calculation& c) { discharge(c, f); },
         .results = {{{"结果", {}, "各参数与流量Q"}}},
         .formulaText = f.formulaText,
@@ -139,7 +146,8 @@ std::vector<const Method*> formulaMethods() {
 
 } // namespace
 
-const Calculator calculator{names::weir, none, formulaMethods(), {textReportFilter}};
+const Calculator calculator{
+    names::weir, none, formulaMethods(), {textReportFilter}, "堰闸水位流量关系"};
 
 const Quantity shownDischarge{"Q", "Q", "流量", "m3/s"};
 
