@@ -1,4 +1,5 @@
 // Qelvan: hydraulic calculators for the flood-impact assessment of works in river channels.
+#include "app/batch_command.h"
 #include "app/catalogue.h"
 #include "app/fonts.h"
 #include "app/manual_window.h"
@@ -55,6 +56,7 @@ void useRuntimeFolder() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "batch") == 0) return qelvan::runBatch(argc, argv);
     // A write past the file-size limit (ulimit -f) then fails with EFBIG like one on a full
     // disk, and the file is left as it was, instead of the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -3,6 +3,7 @@
 #include "app/core/calculators.h"
 #include "app/project_info_window.h"
 #include "app/project_sheet.h"
+#include "cases/case_book.h"
 #include "common/bindings.h"
 #include "common/core/whole_file.h"
 #include "common/file_name.h"
@@ -106,6 +107,8 @@ void ProjectKeeper::watch(QWidget* window) {
         connect(b, &Bindings::edited, this, &ProjectKeeper::markUnsaved);
         connect(b, &Bindings::computed, this, &ProjectKeeper::writeRecovery);
     }
+    if (auto* book = window->findChild<CaseBook*>())
+        connect(book, &CaseBook::changed, this, &ProjectKeeper::markUnsaved);
 }
 
 void ProjectKeeper::markUnsaved() {
@@ -133,6 +136,13 @@ void ProjectKeeper::setData(const std::map<std::string, std::string>& data) {
 project::Project ProjectKeeper::capture() const {
     project::Project p = project_; // windows not made keep the inputs they were opened with
     for (QWidget* w : windows_.created()) {
+        if (const auto* book = w->findChild<CaseBook*>()) {
+            auto tables = book->saved();
+            if (tables.empty())
+                p.cases.erase(w->objectName().toStdString());
+            else
+                p.cases[w->objectName().toStdString()] = std::move(tables);
+        }
         const std::vector<Bindings*> all = bindingsOf(w);
         if (all.empty()) continue;
         project::WindowInputs& in = p.windows[w->objectName().toStdString()];
@@ -273,6 +283,13 @@ bool ProjectKeeper::open(const QString& path) {
 
 void ProjectKeeper::restore(const project::Project& p) {
     restoring_ = true;
+    for (const auto& [window, tables] : p.cases)
+        windows_.get(QString::fromStdString(window));
+    for (QWidget* w : windows_.created())
+        if (auto* book = w->findChild<CaseBook*>()) {
+            const auto it = p.cases.find(w->objectName().toStdString());
+            book->restore(it == p.cases.end() ? decltype(it->second)() : it->second);
+        }
     for (const auto& [window, saved] : p.windows) {
         QWidget* w = windows_.get(QString::fromStdString(window));
         project::WindowInputs in = saved;
@@ -344,6 +361,7 @@ void ProjectKeeper::offerRecovery() {
         restore(*r.project);
         project_.windows = r.project->windows;
         project_.data = r.project->data;
+        project_.cases = r.project->cases;
         unsaved_ = true;
         emit changed();
     }

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -126,6 +127,8 @@ void ScriptRunner::perform(const script::Line& line) {
         return project(args);
     case script::Verb::Cautions:
         return cautions(args);
+    case script::Verb::Paste:
+        return paste(args);
     }
 }
 
@@ -376,6 +379,30 @@ void ScriptRunner::cautions(const QString& name) {
     for (const Bindings* b : window(name)->findChildren<const Bindings*>())
         for (const std::string& c : b->cautions())
             io_.printLine(QString::fromStdString(c));
+}
+
+// paste ADDR ROW COL TEXT: TEXT on the clipboard (cells split by tabs, rows by "|"), cell
+// ROW COL of the table made the current one, and Ctrl+V pressed in the table.
+void ScriptRunner::paste(const QString& args) {
+    const auto [address, rest] = splitFirst(args);
+    const auto [rowText, more] = splitFirst(rest);
+    const auto [columnText, text] = splitFirst(more);
+    auto* table = qobject_cast<QTableView*>(usableControl(address));
+    if (!table) throw ScriptError((address + " is not a table").toStdString());
+    bool rowOk = false, columnOk = false;
+    const int row = rowText.toInt(&rowOk), column = columnText.toInt(&columnOk);
+    const QAbstractItemModel* model = table->model();
+    if (!rowOk || !columnOk || row < 0 || column < 0 || row >= model->rowCount() ||
+        column >= model->columnCount())
+        throw ScriptError((address + " has no cell " + rowText + ' ' + columnText).toStdString());
+    table->setCurrentIndex(model->index(row, column));
+    QString clipboard = text;
+    clipboard.replace(QLatin1Char('|'), QLatin1Char('\n'));
+    QGuiApplication::clipboard()->setText(clipboard);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(table, &press);
+    QApplication::sendEvent(table, &release);
 }
 
 void ScriptRunner::groups(const QString& name) {

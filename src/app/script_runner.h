@@ -62,6 +62,7 @@ class ScriptRunner {
     void grab(const QString& args);
     void groups(const QString& name);
     void cautions(const QString& name);
+    void paste(const QString& args);
     void project(const QString& args);
 
     Windows& windows_;

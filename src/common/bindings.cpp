@@ -1,5 +1,6 @@
 #include "common/bindings.h"
 
+#include "cases/cases_offer.h"
 #include "common/caution_mark.h"
 #include "common/core/number_read.h"
 #include "common/core/session.h"
@@ -201,6 +202,11 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
         offerSheet(window_, *this, first.report);
     }
     offerPrintPreview(window_, *this);
+    std::vector<const Method*> methods;
+    for (const Bound& b : g.methods)
+        methods.push_back(b.method);
+    offerCases(window_, *this, int(groups_.size()), first.compute, std::move(methods),
+               [&g] { return g.chosen(); });
     // Enter in an input field computes its own group, once however many of the group's
     // methods read the field.
     std::vector<QLineEdit*> entered;

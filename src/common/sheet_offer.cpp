@@ -68,13 +68,37 @@ bool isFree(QWidget* parent, const QRect& r, const QWidget* except) {
     return true;
 }
 
+// Places the button when its window is first shown, laid out at its size.
+class PlaceOnShow : public QObject {
+  public:
+    PlaceOnShow(QPushButton* button, QAbstractButton* anchor, QWidget* under)
+        : QObject(button), button_(button), anchor_(anchor), under_(under) {
+        button->window()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched == button_->window()) {
+            watched->removeEventFilter(this);
+            placeNear(button_, anchor_, under_);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QPushButton* button_;
+    QAbstractButton* anchor_;
+    QWidget* under_;
+};
+
+} // namespace
+
 // Stands the button in the first free place of the anchor's size near it: below, right,
 // left or above it, one place away, then two, then three; else under the anchor's frame.
 // Asked once the window has its laid-out size.
 // A button lower than its anchor is still a button down to this height.
 constexpr int lowest = 20;
 
-void place(QPushButton* button, QAbstractButton* anchor, QWidget* under) {
+void placeNear(QPushButton* button, QAbstractButton* anchor, QWidget* under) {
     QWidget* parent = anchor->parentWidget();
     const QRect a = anchor->geometry();
     const int gap = 4, dx = a.width() + gap, dy = a.height() + gap;
@@ -103,30 +127,6 @@ void place(QPushButton* button, QAbstractButton* anchor, QWidget* under) {
     }
     button->setGeometry(a.translated(dx, 0));
 }
-
-// Places the button when its window is first shown, laid out at its size.
-class PlaceOnShow : public QObject {
-  public:
-    PlaceOnShow(QPushButton* button, QAbstractButton* anchor, QWidget* under)
-        : QObject(button), button_(button), anchor_(anchor), under_(under) {
-        button->window()->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show && watched == button_->window()) {
-            watched->removeEventFilter(this);
-            place(button_, anchor_, under_);
-            deleteLater();
-        }
-        return false;
-    }
-
-  private:
-    QPushButton* button_;
-    QAbstractButton* anchor_;
-    QWidget* under_;
-};
-
-} // namespace
 
 std::optional<QString> saveSheet(Window& owner, const sheet::Document& d, const QString& last) {
     Interaction& ui = owner.ui();

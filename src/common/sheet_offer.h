@@ -45,6 +45,10 @@ void previewSheet(Window& owner, const sheet::Document& d);
 QPushButton* offerSheet(Window& window, Bindings& bindings, QAbstractButton* anchor,
                         QWidget* under = nullptr);
 
+// Stands `button` in the first free place of its anchor's size near `anchor`: under `under`
+// when given, else below the anchor, right of it, left, above; else under the anchor's frame.
+void placeNear(QPushButton* button, QAbstractButton* anchor, QWidget* under = nullptr);
+
 // Ctrl+P: the print preview of the window's group computed last.
 void offerPrintPreview(Window& window, Bindings& bindings);
 

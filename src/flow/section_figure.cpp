@@ -553,9 +553,10 @@ bool replaceConfirmed(Window& window, const QString& path) {
     return window.ui().ask(&window, question) == Button::Yes;
 }
 
-// Writes the figure to the chosen file, asking first whether a file of that name is to be
-// replaced: a figure has no earlier work to keep beside it, as a report has.
-void saveAsked(Window& window, const SectionPicture& picture, const QString& path) {
+} // namespace
+
+void saveAskingToReplace(Window& window, const QString& path,
+                         const std::function<std::optional<QByteArray>()>& draw) {
     const std::optional<QByteArray> name =
         usableFileName(window.ui(), &window, path, FileUse::Write);
     if (!name) return;
@@ -563,7 +564,7 @@ void saveAsked(Window& window, const SectionPicture& picture, const QString& pat
     struct stat st {};
     const bool replace = ::lstat(target.c_str(), &st) == 0;
     if (replace && !replaceConfirmed(window, path)) return;
-    const std::optional<QByteArray> bytes = sectionFigureBytes(picture, path);
+    const std::optional<QByteArray> bytes = draw();
     files::Written written = files::Written::Failed;
     if (bytes) {
         const std::string figure = bytes->toStdString();
@@ -576,6 +577,14 @@ void saveAsked(Window& window, const SectionPicture& picture, const QString& pat
     if (written == files::Written::Failed)
         window.ui().message(&window, QStringLiteral("错误"),
                             QStringLiteral("无法写入文件：") + path, MessageIcon::Critical);
+}
+
+namespace {
+
+// Writes the figure to the chosen file, asking first whether a file of that name is to be
+// replaced: a figure has no earlier work to keep beside it, as a report has.
+void saveAsked(Window& window, const SectionPicture& picture, const QString& path) {
+    saveAskingToReplace(window, path, [&] { return sectionFigureBytes(picture, path); });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -37,6 +38,12 @@ std::optional<QByteArray> sectionFigureBytes(const SectionPicture& picture, cons
 // nothing: returns false, leaving any file of that name as it was, when it cannot be
 // written or the name cannot stand for its file's bytes.
 bool saveSectionFigure(const SectionPicture& picture, const QString& path);
+
+// Writes the bytes `draw` makes (nothing: it failed) to `path`, as 保存图片… writes a figure:
+// asking first before an existing file is replaced (确认另存为, 是/否, 否 by default), all or
+// nothing, a file that cannot be written reported.
+void saveAskingToReplace(Window& window, const QString& path,
+                         const std::function<std::optional<QByteArray>()>& draw);
 
 // 保存图片… of a window's section plot: the button is enabled once the plot has been
 // drawn; it asks for a file name through the window's file-dialog seam (offering the last

@@ -6,7 +6,7 @@ namespace qelvan::script {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Verb>, 19> verbs{{
+constexpr std::array<std::pair<std::string_view, Verb>, 20> verbs{{
     {"set", Verb::Set},
     {"click", Verb::Click},
     {"choose", Verb::Choose},
@@ -26,6 +26,7 @@ constexpr std::array<std::pair<std::string_view, Verb>, 19> verbs{{
     {"answer", Verb::Answer},
     {"project", Verb::Project},
     {"cautions", Verb::Cautions},
+    {"paste", Verb::Paste},
 }};
 
 // Decodes the UTF-8 sequence at s[pos]: its code point and length. A byte that does not

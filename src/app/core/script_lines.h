@@ -31,7 +31,8 @@ enum class Verb {
     Detail,
     Answer,
     Project,
-    Cautions
+    Cautions,
+    Paste
 };
 
 // The verb written as `name`, or nothing for a word that is no verb.

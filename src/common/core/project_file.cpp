@@ -118,6 +118,46 @@ WindowInputs readWindow(const json& w, const Calculator& calc) {
     return in;
 }
 
+CaseTables readCases(const json& all, const std::vector<const Calculator*>& calculators) {
+    if (!all.is_object()) throw Bad{"键 “caseTables” 不是对象"};
+    CaseTables out;
+    for (const auto& [window, methods] : all.items()) {
+        const Calculator* calc = nullptr;
+        for (const Calculator* c : calculators)
+            if (c->name == window) calc = c;
+        if (!calc) throw Bad{"没有名为“" + window + "”的计算窗口"};
+        if (!methods.is_object()) throw Bad{"键 " + path({"caseTables", window}) + " 不是对象"};
+        for (const auto& [name, rows] : methods.items()) {
+            const Method* m = calc->method(name);
+            if (!m) throw Bad{"窗口 " + window + " 没有计算“" + name + "”"};
+            if (!rows.is_array()) throw Bad{"键 " + path({"caseTables", window, name}) + " 不是数组"};
+            auto& table = out[window][name];
+            for (const json& row : rows) {
+                if (!row.is_object())
+                    throw Bad{"键 " + path({"caseTables", window, name}) + " 的每一项须为对象"};
+                CaseRow c;
+                if (const auto n = row.find("name"); n != row.end()) {
+                    if (!n->is_string())
+                        throw Bad{"键 " + path({"caseTables", window, name, "name"}) + " 不是文字"};
+                    c.name = n->get<std::string>();
+                }
+                const json& texts = member(row, "texts", json::value_t::object,
+                                           {"caseTables", window, name, "texts"});
+                for (const auto& [input, text] : texts.items()) {
+                    if (!m->input(input))
+                        throw Bad{"窗口 " + window + " 的计算“" + name + "”没有输入“" + input +
+                                  "”"};
+                    if (!text.is_string())
+                        throw Bad{"键 " + path({"caseTables", window, name, input}) + " 不是文字"};
+                    c.texts[input] = text.get<std::string>();
+                }
+                table.push_back(std::move(c));
+            }
+        }
+    }
+    return out;
+}
+
 // The deepest nesting of arrays and objects outside strings: a file nested deeper than any
 // project would exhaust the parser's stack.
 std::size_t nesting(std::string_view text) {
@@ -197,9 +237,11 @@ Read read(std::string_view utf8, const std::vector<const Calculator*>& calculato
                 p.windows[name] = readWindow(w, *calc);
             }
         }
+        if (const auto cases = doc.find("caseTables"); cases != doc.end())
+            p.cases = readCases(*cases, calculators);
         // What a newer minor version added, kept to be written back.
         json unknown = doc;
-        for (const char* known : {"format", "schema", "project", "windows"})
+        for (const char* known : {"format", "schema", "project", "windows", "caseTables"})
             unknown.erase(known);
         if (const auto data = doc.find("project"); data != doc.end()) {
             json extra = *data;
@@ -251,6 +293,17 @@ std::string write(const Project& project) {
         windows[name] = window;
     }
     doc["windows"] = windows;
+    if (!project.cases.empty()) {
+        json cases = json::object();
+        for (const auto& [window, methods] : project.cases)
+            for (const auto& [method, rows] : methods) {
+                json table = json::array();
+                for (const CaseRow& r : rows)
+                    table.push_back({{"name", r.name}, {"texts", r.texts}});
+                cases[window][method] = table;
+            }
+        doc["caseTables"] = cases;
+    }
     return doc.dump(2) + "\n";
 }
 

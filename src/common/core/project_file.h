@@ -1,6 +1,7 @@
 #pragma once
 // The project file (.qelvan): a whole assessment's inputs, UTF-8 JSON with a schema version.
-// What it keeps: the project's data (工程名称, 计算人, …); for every calculator window the
+// What it keeps: the project's data (工程名称, 计算人, …); the tables of cases; for every
+// calculator window the
 // texts of its inputs by declared name, method by method, the method a window with modes
 // has chosen, and for each section file an input names, the file's path and a copy of its
 // points, so that a project moved to another computer still computes. Results are not kept:
@@ -20,7 +21,7 @@
 namespace qelvan::project {
 
 inline constexpr int schemaMajor = 1;
-inline constexpr int schemaMinor = 0;
+inline constexpr int schemaMinor = 1; // 1.1: tables of cases
 
 // The project's data, in the order the dialog and the calculation sheets show them.
 inline constexpr std::string_view dataKeys[] = {"工程名称", "计算人", "校核人", "日期", "备注"};
@@ -42,9 +43,19 @@ struct WindowInputs {
     bool operator==(const WindowInputs&) const = default;
 };
 
+// One case of a table of cases (多工况): its name and its inputs' texts by input name.
+struct CaseRow {
+    std::string name;
+    std::map<std::string, std::string> texts;
+    bool operator==(const CaseRow&) const = default;
+};
+// window name → method name → its cases, in order
+using CaseTables = std::map<std::string, std::map<std::string, std::vector<CaseRow>>>;
+
 struct Project {
     std::map<std::string, std::string> data;     // by dataKeys
     std::map<std::string, WindowInputs> windows; // by window name
+    CaseTables cases;                            // since 1.1
     std::string unknown = "{}"; // the keys this program does not know, as JSON, kept as read
     bool operator==(const Project&) const = default;
 };

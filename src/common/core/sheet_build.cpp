@@ -88,6 +88,13 @@ std::vector<std::string> lines(const std::string& box) {
     return out;
 }
 
+std::string title(const RunRecord& r) {
+    if (r.calculator.empty() || r.calculator == r.method->name) return text(r.method->name);
+    return r.calculator + " — " + text(r.method->name);
+}
+
+} // namespace
+
 void appendHeader(std::vector<Block>& blocks, const Header& h) {
     const auto value = [&](std::string_view key) {
         const auto it = h.project.find(std::string(key));
@@ -102,13 +109,6 @@ void appendHeader(std::vector<Block>& blocks, const Header& h) {
     blocks.push_back(std::move(t));
     blocks.push_back(Paragraph{"计算程序：" + h.program, Paragraph::Style::Small});
 }
-
-std::string title(const RunRecord& r) {
-    if (r.calculator.empty() || r.calculator == r.method->name) return text(r.method->name);
-    return r.calculator + " — " + text(r.method->name);
-}
-
-} // namespace
 
 void appendCalculation(std::vector<Block>& blocks, const RunRecord& r,
                        const OutputBlocks& outputs) {

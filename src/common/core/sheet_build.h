@@ -17,6 +17,9 @@ struct Header {
     std::string program; // "Qelvan 1.4"
 };
 
+// The table of the project's data and the line naming the program, as every sheet starts.
+void appendHeader(std::vector<Block>& blocks, const Header& header);
+
 // The blocks of what a computation handed over (the section figure, the rating curve and
 // table); none for an output it does not know.
 using OutputBlocks = std::function<std::vector<Block>(const std::any& output)>;

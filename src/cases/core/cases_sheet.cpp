@@ -1,0 +1,44 @@
+#include "cases/core/cases_sheet.h"
+
+#include "cases/core/case_file.h"
+#include "common/core/formula_markup.h"
+
+namespace qelvan::cases {
+
+sheet::Document casesSheet(const Method& method, const std::string& calculator,
+                           const std::vector<std::vector<std::string>>& rows,
+                           const sheet::Header& header) {
+    const std::string title = (calculator.empty() || calculator == method.name
+                                   ? std::string(method.name)
+                                   : calculator + " — " + std::string(method.name)) +
+                              "（多工况）";
+    sheet::Document d{"计算书 — " + title, {}};
+    sheet::appendHeader(d.blocks, header);
+    d.blocks.push_back(sheet::Heading{1, title});
+    if (!method.basis.empty())
+        d.blocks.push_back(sheet::Paragraph{"计算依据：" + std::string(method.basis)});
+    const std::vector<math::Row> formula = math::equations(math::parse(method.formulaText));
+    if (!formula.empty()) {
+        d.blocks.push_back(sheet::Heading{2, "计算公式"});
+        for (const math::Row& e : formula)
+            d.blocks.push_back(sheet::Formula{e});
+    }
+    d.blocks.push_back(sheet::Heading{2, "各工况计算结果"});
+    sheet::Table t{tableHeadings(method), {}, {}};
+    const int columns = int(t.head.size());
+    for (int k = 0; k < columns; ++k)
+        t.widths.push_back(100 / columns + (k < 100 % columns ? 1 : 0));
+    for (const auto& row : rows) {
+        std::vector<sheet::Cell> cells;
+        for (int k = 0; k < columns; ++k)
+            cells.push_back({k < int(row.size()) ? row[std::size_t(k)] : std::string()});
+        t.rows.push_back(std::move(cells));
+    }
+    d.blocks.push_back(std::move(t));
+    d.blocks.push_back(sheet::Paragraph{
+        "每一工况按窗口中“计算”的同一方法计算；数值为计算所得的文字，与窗口显示一致。",
+        sheet::Paragraph::Style::Small});
+    return d;
+}
+
+} // namespace qelvan::cases
