@@ -6,20 +6,20 @@
 #include "cases/case_book.h"
 #include "common/bindings.h"
 #include "common/core/whole_file.h"
+#include "common/core/window_names.h"
 #include "common/file_name.h"
 #include "common/interaction.h"
 #include "common/window.h"
-#include "common/core/window_names.h"
 #include "common/windows.h"
 #include "flow/core/section_file.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QFile>
-#include <QFileInfo>
 #include <QWidget>
 #include <fstream>
 #include <sstream>
@@ -80,8 +80,7 @@ std::string readAll(const QString& path) {
 } // namespace
 
 ProjectKeeper::ProjectKeeper(Windows& windows, QString recoveryFolder, bool remembers)
-    : windows_(windows), recoveryFolder_(std::move(recoveryFolder)),
-      remembers_(remembers) {
+    : windows_(windows), recoveryFolder_(std::move(recoveryFolder)), remembers_(remembers) {
     for (QWidget* w : windows_.created())
         watch(w);
     connect(&windows_, &Windows::windowCreated, this, &ProjectKeeper::watch);
@@ -181,8 +180,8 @@ bool ProjectKeeper::write(const QString& path, const project::Project& captured)
         for (auto& [method, texts] : in.texts)
             for (auto& [input, text] : texts) {
                 if (!in.sections.count(input) || text.empty()) continue;
-                const QString absolute = QFileInfo(QString::fromStdString(sectionPath(text)))
-                                             .absoluteFilePath();
+                const QString absolute =
+                    QFileInfo(QString::fromStdString(sectionPath(text))).absoluteFilePath();
                 const QString relative = folder.relativeFilePath(absolute);
                 if (!relative.startsWith(QStringLiteral(".."))) text = relative.toStdString();
             }
@@ -308,12 +307,11 @@ void ProjectKeeper::restore(const project::Project& p) {
                     const bool useFile =
                         onDisk &&
                         windows_.ui().ask(
-                            nullptr,
-                            {QStringLiteral("断面文件"),
-                             QStringLiteral("断面文件 ") + QString::fromStdString(path) +
-                                 QStringLiteral(" 与工程中保存的副本不同。\n使用哪一个？"),
-                             {Button::UseFile, Button::UseCopy},
-                             Button::UseCopy}) == Button::UseFile;
+                            nullptr, {QStringLiteral("断面文件"),
+                                      QStringLiteral("断面文件 ") + QString::fromStdString(path) +
+                                          QStringLiteral(" 与工程中保存的副本不同。\n使用哪一个？"),
+                                      {Button::UseFile, Button::UseCopy},
+                                      Button::UseCopy}) == Button::UseFile;
                     if (useFile) continue;
                     // The copy, written where the calculators can read it.
                     const QString folder =
@@ -400,7 +398,8 @@ void ProjectKeeper::attachMenu(QWidget* mainMenu) {
     });
     menu->addSeparator();
     if (auto* owner = qobject_cast<Window*>(mainMenu))
-        action("mnuSheet", "工程计算书(&B)…", [this, owner] { writeProjectSheet(windows_, *owner); });
+        action("mnuSheet", "工程计算书(&B)…",
+               [this, owner] { writeProjectSheet(windows_, *owner); });
     action("mnuInfo", "工程信息(&I)…",
            [this] { windows_.show(QString::fromUtf8(names::projectInfo)); });
     recent_ = menu->addMenu(QStringLiteral("最近打开(&R)"));

@@ -75,9 +75,8 @@ void offerCases(Window& window, Bindings& bindings, int group, QAbstractButton* 
     button->setGeometry(compute->geometry().translated(0, compute->height() + 4));
     button->setVisible(compute->isVisibleTo(compute->parentWidget()));
     new PlaceAfterShow(button, compute);
-    QObject::connect(button, &QPushButton::clicked, &window, [&windows, name] {
-        static_cast<CasesWindow*>(windows.get(name))->open();
-    });
+    QObject::connect(button, &QPushButton::clicked, &window,
+                     [&windows, name] { static_cast<CasesWindow*>(windows.get(name))->open(); });
 }
 
 } // namespace qelvan

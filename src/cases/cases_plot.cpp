@@ -14,7 +14,7 @@ namespace qelvan {
 
 namespace {
 
-const QColor colours[] = {QColor(0, 90, 200),  QColor(210, 60, 30), QColor(20, 150, 60),
+const QColor colours[] = {QColor(0, 90, 200),   QColor(210, 60, 30), QColor(20, 150, 60),
                           QColor(150, 60, 170), QColor(200, 140, 0), QColor(0, 150, 160)};
 
 } // namespace
@@ -53,8 +53,7 @@ void paintCasesPlot(QPainter& painter, const QRectF& whole, const PlotData& data
     };
     widen(span.left, span.right);
     widen(span.bottom, span.top);
-    const QRectF area =
-        whole.adjusted(70 * scale, 30 * scale, -20 * scale, -50 * scale);
+    const QRectF area = whole.adjusted(70 * scale, 30 * scale, -20 * scale, -50 * scale);
     paintGrid(painter, area, span, QColor(225, 225, 225), scale);
     paintAxes(painter, area, span, data.xTitle, data.yTitle, scale);
     const auto toArea = [&](QPointF p) {
@@ -87,9 +86,11 @@ void paintCasesPlot(QPainter& painter, const QRectF& whole, const PlotData& data
         const QColor c = colours[k % std::size(colours)];
         const double mid = y + metrics.height() / 2;
         painter.setPen(QPen(c, 2 * scale));
-        painter.drawLine(QPointF(area.left() + 8 * scale, mid), QPointF(area.left() + 30 * scale, mid));
+        painter.drawLine(QPointF(area.left() + 8 * scale, mid),
+                         QPointF(area.left() + 30 * scale, mid));
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(area.left() + 36 * scale, y + metrics.ascent()), data.lines[k].name);
+        painter.drawText(QPointF(area.left() + 36 * scale, y + metrics.ascent()),
+                         data.lines[k].name);
         y += metrics.height() + 2 * scale;
     }
 }

@@ -14,7 +14,7 @@ class QPainter;
 namespace qelvan {
 
 struct PlotLine {
-    QString name; // the legend's text: the column's heading
+    QString name;                // the legend's text: the column's heading
     std::vector<QPointF> points; // in the order of x
 };
 
@@ -25,8 +25,7 @@ struct PlotData {
 };
 
 // Paints the plot into `whole` (pixels), pens and texts scaled by `scale`.
-void paintCasesPlot(QPainter& painter, const QRectF& whole, const PlotData& data,
-                    double scale = 1);
+void paintCasesPlot(QPainter& painter, const QRectF& whole, const PlotData& data, double scale = 1);
 
 // The figure's bytes in the format of `path`'s ending; nothing for an ending that names none.
 std::optional<QByteArray> casesPlotBytes(const PlotData& data, const QString& path);

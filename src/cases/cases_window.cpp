@@ -226,8 +226,9 @@ void CasesWindow::setMethod(const Method& method) {
     method_ = &method;
     const std::string calc(book_.calculator().title);
     setWindowTitle(QStringLiteral("多工况 — ") + qsv(method.name));
-    title_->setText(qsv(calc.empty() || calc == method.name ? std::string(method.name)
-                                                            : calc + "：" + std::string(method.name)));
+    title_->setText(qsv(calc.empty() || calc == method.name
+                            ? std::string(method.name)
+                            : calc + "：" + std::string(method.name)));
     filling_ = true;
     fillColumn_->clear();
     plotX_->clear();
@@ -299,7 +300,8 @@ void CasesWindow::showRow(int r) {
         set(1 + k, std::size_t(k) < c.texts.size() ? c.texts[std::size_t(k)] : std::string(), true);
     for (int k = 0; k < outputs; ++k)
         set(firstOutputColumn() + k, o ? o->outputs[std::size_t(k)] : std::string(), false);
-    QTableWidgetItem* message = set(firstOutputColumn() + outputs, o ? o->message : std::string(), false);
+    QTableWidgetItem* message =
+        set(firstOutputColumn() + outputs, o ? o->message : std::string(), false);
     if (o && !o->computed)
         message->setBackground(failedGround);
     else if (o && !o->message.empty())
@@ -368,44 +370,46 @@ void CasesWindow::removeRows() {
 }
 
 // Rows of cells at the current cell, as a spreadsheet pastes them; a first row of headings
-// places each column under the heading it names, and the rows go after the current one.
+// places each column under the input it names. The rows go from the current row down, and a
+// row added for them starts as a copy of the one above.
 void CasesWindow::paste(const QString& text) {
     if (busy() || !method_) return;
     const cases::CsvText pasted = cases::readPasted(text.toStdString());
     if (pasted.records.empty()) return;
     CaseBook::Table& t = book_.table(*method_);
-    std::vector<int> columns; // table column of each pasted column; -1: none
+    const int row0 = std::max(table_->currentRow(), 0);
+    const int column0 = std::max(table_->currentColumn(), 0);
+    // The table column of each pasted column, -1 for none.
+    std::vector<int> columns;
     bool headed = true;
-    for (const std::string& h : pasted.records.front().cells) {
-        std::string trimmed = h;
-        while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
-        if (trimmed == cases::nameHeading) {
+    for (const std::string& cell : pasted.records.front().cells) {
+        const std::string h = QString::fromStdString(cell).trimmed().toStdString();
+        const cases::HeadingMatch match = cases::inputOfHeading(*method_, h);
+        if (h == cases::nameHeading)
             columns.push_back(0);
-        } else if (const cases::HeadingMatch m = cases::inputOfHeading(*method_, trimmed); m.input) {
-            columns.push_back(1 + int(m.input - method_->inputs.data()));
-        } else if (trimmed.empty()) {
+        else if (match.input)
+            columns.push_back(1 + int(match.input - method_->inputs.data()));
+        else if (h.empty())
             columns.push_back(-1);
-        } else {
+        else
             headed = false;
-            break;
-        }
     }
-    int row = std::max(table_->currentRow(), 0);
-    int column = std::max(table_->currentColumn(), 0);
-    std::size_t first = 0;
-    if (headed) {
-        first = 1;
-        row = t.cases.empty() || table_->currentRow() < 0 ? int(t.cases.size()) : row;
-        column = 0;
-    } else {
+    if (!headed) {
         columns.clear();
-        for (std::size_t k = 0; k < pasted.records.front().cells.size() + 64; ++k)
-            columns.push_back(column + int(k) < firstOutputColumn() ? column + int(k) : -1);
+        std::size_t widest = 0;
+        for (const cases::CsvRecord& r : pasted.records)
+            widest = std::max(widest, r.cells.size());
+        for (std::size_t k = 0; k < widest; ++k)
+            columns.push_back(column0 + int(k) < firstOutputColumn() ? column0 + int(k) : -1);
     }
-    for (std::size_t p = first; p < pasted.records.size(); ++p, ++row) {
-        while (row >= int(t.cases.size()))
-            t.cases.push_back({"工况" + std::to_string(t.cases.size() + 1),
-                               std::vector<std::string>(method_->inputs.size())});
+    int row = row0;
+    for (std::size_t p = headed ? 1 : 0; p < pasted.records.size(); ++p, ++row) {
+        while (row >= int(t.cases.size())) {
+            cases::Case c{"工况" + std::to_string(t.cases.size() + 1),
+                          t.cases.empty() ? std::vector<std::string>(method_->inputs.size())
+                                          : t.cases.back().texts};
+            t.cases.push_back(std::move(c));
+        }
         cases::Case& c = t.cases[std::size_t(row)];
         c.texts.resize(method_->inputs.size());
         const std::vector<std::string>& cells = pasted.records[p].cells;
@@ -424,9 +428,8 @@ void CasesWindow::paste(const QString& text) {
 
 void CasesWindow::fillRange() {
     if (busy() || !method_ || fillColumn_->currentIndex() < 0) return;
-    const cases::Range range = cases::rangeTexts(from_->text().toStdString(),
-                                                 to_->text().toStdString(),
-                                                 step_->text().toStdString());
+    const cases::Range range = cases::rangeTexts(
+        from_->text().toStdString(), to_->text().toStdString(), step_->text().toStdString());
     if (!range.error.empty()) {
         ui().message(this, QStringLiteral("多工况"), QString::fromStdString(range.error),
                      MessageIcon::Warning);
@@ -472,7 +475,8 @@ void CasesWindow::computeAll() {
     table_->setEnabled(false);
     job->worker = std::thread([this, job] {
         job->outcomes = cases::runCases(book_.calculator(), *job->method, job->cases, {job});
-        QMetaObject::invokeMethod(this, [this] { complete(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { complete(); }, Qt::QueuedConnection);
     });
     job->number = ++jobsStarted_;
     QTimer::singleShot(300, this, [this, number = job->number] {

@@ -202,10 +202,10 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
         offerSheet(window_, *this, first.report);
     }
     offerPrintPreview(window_, *this);
-    std::vector<const Method*> methods;
+    std::vector<const Method*> computed;
     for (const Bound& b : g.methods)
-        methods.push_back(b.method);
-    offerCases(window_, *this, int(groups_.size()), first.compute, std::move(methods),
+        computed.push_back(b.method);
+    offerCases(window_, *this, int(groups_.size()), first.compute, std::move(computed),
                [&g] { return g.chosen(); });
     // Enter in an input field computes its own group, once however many of the group's
     // methods read the field.

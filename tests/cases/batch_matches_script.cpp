@@ -10,6 +10,7 @@
 #include "cases/core/csv_text.h"
 #include "sweep/swept_windows.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -165,11 +166,10 @@ int main(int argc, char** argv) {
     int faults = 0;
     unsigned seed = 1;
     for (const Group& g : window->groups) {
-        const Calculator* calculator = nullptr;
         const Method* method = nullptr;
         for (const Calculator* c : calculators())
             for (const std::string& w : window->windows)
-                if (c->name == w && c->method(g.name)) calculator = c, method = c->method(g.name);
+                if (c->name == w && c->method(g.name)) method = c->method(g.name);
         if (!method || !cases::offersCases(*method)) continue;
         const std::vector<std::string>& parts = listed.at(g.name);
         const std::vector<std::string> addresses = words(parts[2]);
@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
         // The drawn cases, as a file for the batch and as lines for the window.
         Draw draw(seed++);
         std::vector<std::vector<std::string>> file{cases::inputHeadings(*method)};
-        std::string script = opening;
+        std::string script = opening + marker + "\n"; // what the opening printed ends here
         std::vector<std::string> checked(inputs.size());
         for (std::size_t k = 0; k < inputs.size(); ++k)
             checked[k] = inputs[k].asOpened;
@@ -256,8 +256,10 @@ int main(int argc, char** argv) {
         }
         std::ofstream(work / "cases.csv", std::ios::binary) << cases::writeCsv(file, false);
         std::ofstream(work / "cases.qs", std::ios::binary) << script;
+        const auto start = std::chrono::steady_clock::now();
         const int status = run(work, "'" + program + "' batch " + std::string(method->id) +
                                          " cases.csv -o out.csv 2> batch.err");
+        const auto batched = std::chrono::steady_clock::now();
         if (status != 0 && WEXITSTATUS(status) > 1) {
             std::cout << g.name << ": batch failed: " << readAll(work / "batch.err") << "\n";
             return 1;
@@ -266,6 +268,7 @@ int main(int argc, char** argv) {
             std::cout << g.name << ": script failed\n";
             return 1;
         }
+        const auto scripted = std::chrono::steady_clock::now();
         const cases::CsvText out = cases::readCsv(readAll(work / "out.csv"));
         const std::vector<std::string> seen = lines(readAll(work / "window.out"));
         if (out.records.size() != rows + 1 ||
@@ -275,6 +278,9 @@ int main(int argc, char** argv) {
         }
         // The window's output, case by case: [message] A results B cautions C detail D.
         std::size_t line = 0;
+        while (line < seen.size() && seen[line].rfind("windows:", 0) != 0)
+            ++line;
+        ++line;
         std::size_t computed = 0;
         const std::size_t resultColumns = method->results.size();
         const std::size_t firstOutput = 1 + method->inputs.size();
@@ -320,7 +326,11 @@ int main(int argc, char** argv) {
                 std::cout << g.name << " case " << r + 1 << ": batch " << joined(batchResults, "\n")
                           << " / " << message << "\n  window " << expected << "\n";
         }
-        std::cout << g.name << ": " << rows << " cases, " << computed << " computed\n";
+        const auto ms = [](auto d) {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+        };
+        std::cout << g.name << ": " << rows << " cases, " << computed << " computed; batch "
+                  << ms(batched - start) << " ms, one by one " << ms(scripted - batched) << " ms\n";
     }
     std::cout << faults << " differences\n";
     if (faults == 0) fs::remove_all(work);

@@ -1,6 +1,8 @@
 #include "app/core/calculators.h"
 #include "bridge/core/backwater.h"
+#include "bridge/core/wave_runup.h"
 #include "cases/core/case_run.h"
+#include "common/core/number_format.h"
 #include "flow/core/trapezoid.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +26,9 @@ TEST(CaseRun, ACaseShowsWhatTheWindowShowsForItsTexts) {
     EXPECT_EQ(o->message, "");
     ASSERT_EQ(o->outputs.size(), 1u + trapezoidMethod().intermediates.size());
     EXPECT_EQ(o->outputs[0], "水深h=1.239m\r\n流速=1.177m/s\r\n上口宽B=8.7m\r\n过水断面面积=8.5");
-    EXPECT_EQ(o->outputs[1].substr(0, 5), "1.239"); // h, the depth the search settled on
+    // h, the depth the search settled on, kept unrounded: the window shows it as 1.239
+    EXPECT_EQ(formatFixed(std::stod(o->outputs[1]), 3), "1.239");
+    EXPECT_NE(o->outputs[1], "1.239");
 }
 
 TEST(CaseRun, AFailedCaseSaysWhyAndTheNextComputesAsIfAlone) {
@@ -72,7 +76,8 @@ TEST(CaseRun, NoCaseDependsOnTheOthersOrOnTheThreads) {
     std::mt19937 random(7);
     for (const Calculator* calc : calculators())
         for (const Method* m : calc->methods) {
-            if (!offersCases(*m) || m->inputs.empty() || m->inputs.back().names != Names::Nothing)
+            if (!offersCases(*m) || m->carriesOver || m->inputs.empty() ||
+                m->inputs.back().names != Names::Nothing)
                 continue;
             std::vector<Case> cases;
             for (int k = 0; k < 40; ++k) {
@@ -99,6 +104,30 @@ TEST(CaseRun, NoCaseDependsOnTheOthersOrOnTheThreads) {
                 EXPECT_EQ(a.message, b.message) << m->name << " case " << k;
             }
         }
+}
+
+// The run-up keeps Kv, Kp and R0 of the 计算 before where its formula does not give them
+// anew: its cases give what typing them one by one into one window gives.
+TEST(CaseRun, ACaseOfACarryingMethodRunsOnWhatTheOneAboveLeft) {
+    const Calculator& calc = wave_runup::calculator;
+    const Method& m = *calc.methods.front();
+    ASSERT_TRUE(m.carriesOver);
+    std::vector<Case> cases;
+    for (const char* slope : {"3", "1.2", "1.4", "1", "4", "1.3"})
+        cases.push_back({slope, {"0", "20", "5", "5000", slope, "0.8", "0"}});
+    const auto all = runCases(calc, m, cases, {nullptr, 2});
+    ASSERT_TRUE(all);
+    Session window(calc);
+    bool differs = false;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        for (std::size_t i = 0; i < m.inputs.size(); ++i)
+            window.type(m, m.inputs[i].name(), cases[k].texts[i]);
+        window.compute(m);
+        EXPECT_EQ((*all)[k].outputs[0], window.field(m, m.results[0].name())) << k;
+        const auto alone = CaseRunner(calc, m).run(cases[k]);
+        differs = differs || alone->outputs != (*all)[k].outputs;
+    }
+    EXPECT_TRUE(differs); // the cases do depend on the ones above
 }
 
 TEST(CaseRun, AStoppedTableGivesNothing) {

@@ -24,8 +24,8 @@ TEST(CaseTablesInProjects, AreWrittenAndReadBackCaseForCase) {
 }
 
 TEST(CaseTablesInProjects, AFileOfTheFirstSchemaHasNone) {
-    const Read r = read(R"({"format": "qelvan-project", "schema": [1, 0], "windows": {}})",
-                        calculators());
+    const Read r =
+        read(R"({"format": "qelvan-project", "schema": [1, 0], "windows": {}})", calculators());
     ASSERT_TRUE(r.project) << r.error;
     EXPECT_TRUE(r.project->cases.empty());
     EXPECT_EQ(write(*r.project).find("caseTables"), std::string::npos);
@@ -33,8 +33,8 @@ TEST(CaseTablesInProjects, AFileOfTheFirstSchemaHasNone) {
 
 TEST(CaseTablesInProjects, NamesThatNoDeclarationHasAreRefused) {
     const auto error = [](const std::string& tables) {
-        return read(R"({"format": "qelvan-project", "schema": [1, 1], "caseTables": )" +
-                        tables + "}",
+        return read(R"({"format": "qelvan-project", "schema": [1, 1], "caseTables": )" + tables +
+                        "}",
                     calculators())
             .error;
     };

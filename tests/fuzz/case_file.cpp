@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             back.push_back(r.cells);
         if (back != rows) fuzz::finding("a CSV written does not read back");
     }
-    for (const Method* m : {trapezoid::calculator.methods.front(),
-                            railway::calculator.methods.front()}) {
+    for (const Method* m :
+         {trapezoid::calculator.methods.front(), railway::calculator.methods.front()}) {
         const cases::CaseFile f = cases::readCaseFile(*m, bytes);
         if (!f.error.empty() && !f.cases.empty()) fuzz::finding("cases and an error");
         if (f.cases.size() != f.lines.size()) fuzz::finding("a case without its line");

@@ -118,15 +118,29 @@ int compute(const std::string& id, const std::string& input, const std::string& 
     }
     std::optional<TerminalProgress> progress;
     if (s.progressShown) progress.emplace(s.err, file.cases.size());
+    const bool book = !output.empty() && endsWith(output, ".xlsx");
+    // A CSV row is written on the thread that computed its case.
+    std::vector<std::string> lines(book ? 0 : file.cases.size());
+    RunOptions options{progress ? &*progress : nullptr, threads, folderOf(input)};
+    if (!book)
+        options.eachCase = [&](std::size_t k, CaseOutcome& o) {
+            CsvWriter csv(false);
+            csv.cell(file.cases[k].name);
+            for (const std::string& t : file.cases[k].texts)
+                csv.cell(t);
+            for (const std::string& t : o.outputs)
+                csv.cell(t);
+            csv.cell(o.message);
+            csv.endRow();
+            lines[k] = std::move(csv).text();
+            o.outputs.clear();
+        };
     const std::optional<std::vector<CaseOutcome>> outcomes =
-        runCases(*calculator, *method, file.cases,
-                 {progress ? &*progress : nullptr, threads, folderOf(input)});
+        runCases(*calculator, *method, file.cases, options);
     progress.reset();
-    std::vector<std::vector<std::string>> rows{tableHeadings(*method)};
     bool all = true;
     for (std::size_t k = 0; k < file.cases.size(); ++k) {
         const CaseOutcome& o = (*outcomes)[k];
-        rows.push_back(tableRow(file.cases[k], o));
         if (o.computed) continue;
         all = false;
         const std::string& name = file.cases[k].name;
@@ -134,17 +148,30 @@ int compute(const std::string& id, const std::string& input, const std::string& 
                          (name.empty() ? "" : "（" + name + "）") + "：" + o.message + "\n");
     }
     std::string written;
-    if (!output.empty() && endsWith(output, ".xlsx")) {
-        const std::optional<std::string> book =
+    if (book) {
+        std::vector<std::vector<std::string>> rows{tableHeadings(*method)};
+        for (std::size_t k = 0; k < file.cases.size(); ++k)
+            rows.push_back(tableRow(file.cases[k], (*outcomes)[k]));
+        const std::optional<std::string> bytes =
             xlsxBytes({{"工程", {{"计算", titleOf(*calculator, *method)}, {"输入文件", input}}, 0},
                        {std::string(method->name), std::move(rows)}});
-        if (!book) {
+        if (!bytes) {
             print(s.err, "无法生成 Excel 文件\n");
             return 2;
         }
-        written = *book;
+        written = *bytes;
     } else {
-        written = writeCsv(rows, !output.empty());
+        CsvWriter csv(!output.empty() && output != "-");
+        for (const std::string& h : tableHeadings(*method))
+            csv.cell(h);
+        csv.endRow();
+        written = std::move(csv).text();
+        std::size_t size = written.size();
+        for (const std::string& l : lines)
+            size += l.size();
+        written.reserve(size);
+        for (const std::string& l : lines)
+            written += l;
     }
     if (output.empty() || output == "-") {
         print(s.out, written);

@@ -81,6 +81,7 @@ const Method runup{
                 {"风壅高（m）", fieldNow("e")},
                 {"波浪爬高（m）", runupShown}}}}},
         },
+    .carriesOver = true,
     .formulaText = "R_p = \\frac{K_Δ K_V K_p}{\\sqrt{1 + m^{2}}} \\sqrt{\\bar{H} L} (1.5 ≤ m ≤ 5), "
                    "R_p = K_Δ K_V K_p R_0 \\bar{H} (m ≤ 1.25), "
                    "e = \\frac{K V^{2} F}{2 g d} \\cos β",

@@ -56,9 +56,11 @@ std::vector<Column> inputColumns(const Method& method) {
 std::vector<Column> outputColumns(const Method& method) {
     std::vector<Column> out;
     for (const Result& r : method.results)
-        out.push_back({Column::Kind::Result, &r.quantity, nullptr, &r, method.input(r.name())});
+        out.push_back(
+            {Column::Kind::Result, &r.quantity, nullptr, &r, method.input(r.name()) != nullptr});
+    // an intermediate value that is also a result shows in the result's column
     for (const Quantity& q : method.intermediates)
-        out.push_back({Column::Kind::Intermediate, &q});
+        if (!method.result(q.name)) out.push_back({Column::Kind::Intermediate, &q});
     return out;
 }
 

@@ -29,7 +29,7 @@ struct Column {
 bool offersCases(const Method& method);
 
 std::vector<Column> inputColumns(const Method& method);
-// The results in their declared order, then the intermediate values.
+// The results in their declared order, then the intermediate values that are no result.
 std::vector<Column> outputColumns(const Method& method);
 
 // "Q (m3/s)", "n"; a result that shares its input's name is "A（采用值）".

@@ -98,15 +98,17 @@ CaseFile readCaseFile(const Method& method, std::string_view bytes) {
         out.error = "第 " + std::to_string(head.line) + " 行：缺少列 " + list(missing);
         return out;
     }
+    out.cases.reserve(csv.records.size() - 1);
+    out.lines.reserve(csv.records.size() - 1);
     for (std::size_t r = 1; r < csv.records.size(); ++r) {
-        const CsvRecord& rec = csv.records[r];
+        CsvRecord& rec = csv.records[r];
         Case c{{}, std::vector<std::string>(method.inputs.size())};
         for (std::size_t k = 0; k < rec.cells.size() && k < of.size(); ++k) {
             if (!of[k]) continue;
             if (*of[k] < 0)
-                c.name = rec.cells[k];
+                c.name = std::move(rec.cells[k]);
             else
-                c.texts[std::size_t(*of[k])] = rec.cells[k];
+                c.texts[std::size_t(*of[k])] = std::move(rec.cells[k]);
         }
         if (rec.cells.size() != head.cells.size())
             c.error = "这一行有 " + std::to_string(rec.cells.size()) + " 项，表头有 " +

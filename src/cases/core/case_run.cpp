@@ -63,7 +63,8 @@ CaseRunner::CaseRunner(const Calculator& calculator, const Method& method,
     : method_(method), sectionFolder_(std::move(sectionFolder)), fresh_(calculator),
       outputs_(outputColumns(method)) {}
 
-std::optional<CaseOutcome> CaseRunner::run(const Case& c, Progress* progress) const {
+std::optional<CaseOutcome> CaseRunner::run(const Case& c, Progress* progress,
+                                           WorkingValues* carried) const {
     CaseOutcome out;
     out.outputs.resize(outputs_.size());
     if (!c.error.empty()) {
@@ -71,6 +72,7 @@ std::optional<CaseOutcome> CaseRunner::run(const Case& c, Progress* progress) co
         return out;
     }
     Session window = fresh_;
+    if (carried) window.values() = *carried;
     for (std::size_t k = 0; k < method_.inputs.size(); ++k) {
         const Input& in = method_.inputs[k];
         const std::string text = k < c.texts.size() ? c.texts[k] : std::string();
@@ -94,6 +96,7 @@ std::optional<CaseOutcome> CaseRunner::run(const Case& c, Progress* progress) co
     }
     const RunOutcome run = window.compute(method_, progress);
     if (run.end == RunOutcome::End::Cancelled) return std::nullopt;
+    if (carried) *carried = window.values();
     out.computed = run.done();
     out.message = messageOf(run);
     if (!out.computed) return out;
@@ -118,6 +121,7 @@ std::optional<std::vector<CaseOutcome>> runCases(const Calculator& calculator, c
     std::vector<CaseOutcome> outcomes(cases.size());
     if (cases.empty()) return outcomes;
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    if (method.carriesOver) threads = 1; // each case on what the one above left
     threads = unsigned(std::min<std::size_t>(threads, cases.size()));
 
     std::atomic<std::size_t> next = 0, done = 0;
@@ -131,10 +135,14 @@ std::optional<std::vector<CaseOutcome>> runCases(const Calculator& calculator, c
     };
     const auto work = [&] {
         const CaseRunner runner(calculator, method, options.sectionFolder);
+        std::optional<WorkingValues> carried;
+        if (method.carriesOver) carried = calculator.workingValues();
         Stop watch(stop);
         for (std::size_t k; !stop && (k = next++) < cases.size();) {
-            std::optional<CaseOutcome> out = runner.run(cases[k], progress ? &watch : nullptr);
+            std::optional<CaseOutcome> out =
+                runner.run(cases[k], progress ? &watch : nullptr, carried ? &*carried : nullptr);
             if (!out) break;
+            if (options.eachCase) options.eachCase(k, *out);
             outcomes[k] = std::move(*out);
             if (++done == cases.size()) {
                 const std::lock_guard lock(m);

@@ -2,13 +2,16 @@
 // Computing a table of cases: every case runs exactly the 计算 of its method on a window
 // of its own (a Session with the calculator's first working values), with the fields typed
 // as the case's texts, so that a row gives the digits the window gives for those texts,
-// and no row depends on another or on the order they run in. Long tables run on every
-// core; a Progress watching them is told from the calling thread how many rows are done.
+// and no row depends on another or on the order they run in; long tables run on every core.
+// A method whose formula reads what an earlier 计算 kept (Method::carriesOver) runs its cases
+// in order on one window from its first values, as they would be typed into it one by one.
+// A Progress watching a table is told from the calling thread how many rows are done.
 #include "cases/core/case_columns.h"
 #include "common/core/method.h"
 #include "common/core/progress.h"
 #include "common/core/session.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +48,10 @@ class CaseRunner {
     // table file's folder); empty: the current folder, as the window looks.
     CaseRunner(const Calculator& calculator, const Method& method, std::string sectionFolder = {});
     // `progress` may stop a long computation (a depth search): the outcome is then nothing.
-    std::optional<CaseOutcome> run(const Case& c, Progress* progress = nullptr) const;
+    // `carried`: the working values the case runs on and leaves (Method::carriesOver); none:
+    // the calculator's first values.
+    std::optional<CaseOutcome> run(const Case& c, Progress* progress = nullptr,
+                                   WorkingValues* carried = nullptr) const;
 
   private:
     const Method& method_;
@@ -58,6 +64,9 @@ struct RunOptions {
     Progress* progress = nullptr; // told how many rows are done, and may stop them all
     unsigned threads = 0;         // 0: one per core
     std::string sectionFolder = {};
+    // Called on the computing thread as each case ends, before its outcome is stored: a
+    // long table's rows can be written there, on every core, and their texts let go.
+    std::function<void(std::size_t index, CaseOutcome& outcome)> eachCase = {};
 };
 // Every case; nothing when the progress stopped it.
 std::optional<std::vector<CaseOutcome>> runCases(const Calculator& calculator, const Method& method,

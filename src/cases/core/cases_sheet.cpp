@@ -5,25 +5,20 @@
 
 namespace qelvan::cases {
 
-sheet::Document casesSheet(const Method& method, const std::string& calculator,
-                           const std::vector<std::vector<std::string>>& rows,
-                           const sheet::Header& header) {
-    const std::string title = (calculator.empty() || calculator == method.name
-                                   ? std::string(method.name)
-                                   : calculator + " — " + std::string(method.name)) +
-                              "（多工况）";
-    sheet::Document d{"计算书 — " + title, {}};
-    sheet::appendHeader(d.blocks, header);
-    d.blocks.push_back(sheet::Heading{1, title});
+namespace {
+
+void appendCases(std::vector<sheet::Block>& blocks, const Method& method, const std::string& title,
+                 const std::vector<std::vector<std::string>>& rows) {
+    blocks.push_back(sheet::Heading{1, title});
     if (!method.basis.empty())
-        d.blocks.push_back(sheet::Paragraph{"计算依据：" + std::string(method.basis)});
+        blocks.push_back(sheet::Paragraph{"计算依据：" + std::string(method.basis)});
     const std::vector<math::Row> formula = math::equations(math::parse(method.formulaText));
     if (!formula.empty()) {
-        d.blocks.push_back(sheet::Heading{2, "计算公式"});
+        blocks.push_back(sheet::Heading{2, "计算公式"});
         for (const math::Row& e : formula)
-            d.blocks.push_back(sheet::Formula{e});
+            blocks.emplace_back(std::in_place_type<sheet::Formula>, e);
     }
-    d.blocks.push_back(sheet::Heading{2, "各工况计算结果"});
+    blocks.push_back(sheet::Heading{2, "各工况计算结果"});
     sheet::Table t{tableHeadings(method), {}, {}};
     const int columns = int(t.head.size());
     for (int k = 0; k < columns; ++k)
@@ -34,10 +29,24 @@ sheet::Document casesSheet(const Method& method, const std::string& calculator,
             cells.push_back({k < int(row.size()) ? row[std::size_t(k)] : std::string()});
         t.rows.push_back(std::move(cells));
     }
-    d.blocks.push_back(std::move(t));
-    d.blocks.push_back(sheet::Paragraph{
+    blocks.push_back(std::move(t));
+    blocks.push_back(sheet::Paragraph{
         "每一工况按窗口中“计算”的同一方法计算；数值为计算所得的文字，与窗口显示一致。",
         sheet::Paragraph::Style::Small});
+}
+
+} // namespace
+
+sheet::Document casesSheet(const Method& method, const std::string& calculator,
+                           const std::vector<std::vector<std::string>>& rows,
+                           const sheet::Header& header) {
+    const std::string title = (calculator.empty() || calculator == method.name
+                                   ? std::string(method.name)
+                                   : calculator + " — " + std::string(method.name)) +
+                              "（多工况）";
+    sheet::Document d{"计算书 — " + title, {}};
+    sheet::appendHeader(d.blocks, header);
+    appendCases(d.blocks, method, title, rows);
     return d;
 }
 

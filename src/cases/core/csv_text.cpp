@@ -88,6 +88,14 @@ CsvText readPasted(std::string_view text) {
 
 namespace {
 
+// Line breaks in quoted text: CR LF, CR and LF count one each.
+int breaks(std::string_view s) {
+    int n = 0;
+    for (std::size_t k = 0; k < s.size(); ++k)
+        if (s[k] == '\n' || (s[k] == '\r' && (k + 1 >= s.size() || s[k + 1] != '\n'))) ++n;
+    return n;
+}
+
 CsvText read(std::string_view bytes, std::string_view separator) {
     CsvText out;
     std::string converted;
@@ -111,11 +119,11 @@ CsvText read(std::string_view bytes, std::string_view separator) {
     }
     const std::size_t firstEnd = bytes.find_first_of("\r\n", start);
     const std::string_view sep =
-        !separator.empty()
-            ? separator
-            : separatorOf(bytes.substr(start, firstEnd == std::string_view::npos
-                                                  ? std::string_view::npos
-                                                  : firstEnd - start));
+        !separator.empty() ? separator
+                           : separatorOf(bytes.substr(start, firstEnd == std::string_view::npos
+                                                                 ? std::string_view::npos
+                                                                 : firstEnd - start));
+    const char first = sep.front();
 
     int line = 1;
     CsvRecord record{1, {}};
@@ -128,47 +136,53 @@ CsvText read(std::string_view bytes, std::string_view separator) {
     };
     const auto endRecord = [&] {
         endCell();
+        const std::size_t width = record.cells.size();
         if (!blankCells(record.cells)) out.records.push_back(std::move(record));
         record = CsvRecord{line, {}};
+        record.cells.reserve(width);
     };
+    const std::size_t n = bytes.size();
     std::size_t k = 0;
-    while (k < bytes.size()) {
-        const char c = bytes[k];
+    while (k < n) {
         if (quoted) {
-            if (c == '"') {
-                if (k + 1 < bytes.size() && bytes[k + 1] == '"') {
-                    cell += '"';
-                    k += 2;
-                } else {
-                    quoted = false;
-                    ++k;
-                }
-                continue;
+            const std::size_t q = bytes.find('"', k);
+            const std::size_t to = q == std::string_view::npos ? n : q;
+            line += breaks(bytes.substr(k, to - k));
+            cell.append(bytes.data() + k, to - k);
+            if (q == std::string_view::npos) {
+                k = n;
+            } else if (q + 1 < n && bytes[q + 1] == '"') {
+                cell += '"';
+                k = q + 2;
+            } else {
+                quoted = false;
+                k = q + 1;
             }
-            if (c == '\n' || (c == '\r' && (k + 1 >= bytes.size() || bytes[k + 1] != '\n'))) ++line;
-            cell += c;
-            ++k;
             continue;
         }
-        if (c == '"' && cell.find_first_not_of(" \t") == std::string::npos && !wasQuoted) {
+        // Plain text up to the next character that may end it.
+        std::size_t j = k;
+        while (j < n && bytes[j] != first && bytes[j] != '"' && bytes[j] != '\r' &&
+               bytes[j] != '\n')
+            ++j;
+        cell.append(bytes.data() + k, j - k);
+        if ((k = j) >= n) break;
+        const char c = bytes[k];
+        if (c == '"' && !wasQuoted && cell.find_first_not_of(" \t") == std::string::npos) {
             cell.clear();
             quoted = wasQuoted = true;
             ++k;
-            continue;
-        }
-        if (bytes.substr(k).starts_with(sep)) {
+        } else if (c == first && bytes.substr(k).starts_with(sep)) {
             endCell();
             k += sep.size();
-            continue;
-        }
-        if (c == '\r' || c == '\n') {
-            k += (c == '\r' && k + 1 < bytes.size() && bytes[k + 1] == '\n') ? 2 : 1;
+        } else if (c == '\r' || c == '\n') {
+            k += (c == '\r' && k + 1 < n && bytes[k + 1] == '\n') ? 2 : 1;
             ++line;
             endRecord();
-            continue;
+        } else {
+            cell += c;
+            ++k;
         }
-        cell += c;
-        ++k;
     }
     if (quoted) {
         out.error = "第 " + std::to_string(record.line) + " 行的引号没有配对";
@@ -181,28 +195,41 @@ CsvText read(std::string_view bytes, std::string_view separator) {
 
 } // namespace
 
-std::string writeCsv(const std::vector<std::vector<std::string>>& rows, bool byteOrderMark) {
-    std::string out = byteOrderMark ? "\xEF\xBB\xBF" : "";
-    for (const auto& row : rows) {
-        for (std::size_t k = 0; k < row.size(); ++k) {
-            if (k) out += ',';
-            const std::string& c = row[k];
-            const bool quote = c.find_first_of(",\"\r\n") != std::string::npos ||
-                               (!c.empty() && (c.front() == ' ' || c.back() == ' '));
-            if (!quote) {
-                out += c;
-                continue;
-            }
-            out += '"';
-            for (const char ch : c) {
-                if (ch == '"') out += '"';
-                out += ch;
-            }
-            out += '"';
-        }
-        out += "\r\n";
+void CsvWriter::cell(std::string_view c) {
+    if (!rowStarted_)
+        rowStarted_ = true;
+    else
+        text_ += ',';
+    const bool quote = c.find_first_of(",\"\r\n") != std::string_view::npos ||
+                       (!c.empty() && (c.front() == ' ' || c.back() == ' '));
+    if (!quote) {
+        text_ += c;
+        return;
     }
-    return out;
+    text_ += '"';
+    for (std::size_t from = 0;;) {
+        const std::size_t q = c.find('"', from);
+        text_.append(c.substr(from, q == std::string_view::npos ? q : q + 1 - from));
+        if (q == std::string_view::npos) break;
+        text_ += '"';
+        from = q + 1;
+    }
+    text_ += '"';
+}
+
+void CsvWriter::endRow() {
+    text_ += "\r\n";
+    rowStarted_ = false;
+}
+
+std::string writeCsv(const std::vector<std::vector<std::string>>& rows, bool byteOrderMark) {
+    CsvWriter w(byteOrderMark);
+    for (const auto& row : rows) {
+        for (const std::string& c : row)
+            w.cell(c);
+        w.endRow();
+    }
+    return std::move(w).text();
 }
 
 } // namespace qelvan::cases

@@ -32,6 +32,19 @@ CsvText readPasted(std::string_view text);
 // spreadsheets need to take it for UTF-8.
 std::string writeCsv(const std::vector<std::vector<std::string>>& rows, bool byteOrderMark);
 
+// writeCsv cell by cell, for long tables.
+class CsvWriter {
+  public:
+    explicit CsvWriter(bool byteOrderMark) : text_(byteOrderMark ? "\xEF\xBB\xBF" : "") {}
+    void cell(std::string_view text);
+    void endRow();
+    std::string text() && { return std::move(text_); }
+
+  private:
+    std::string text_;
+    bool rowStarted_ = false;
+};
+
 // Whether the bytes are well-formed UTF-8.
 bool isUtf8(std::string_view bytes);
 

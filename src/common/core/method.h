@@ -94,6 +94,10 @@ struct Method {
     std::vector<Quantity> intermediates = {};
     // Its report: none, the usual shape, or a report of its own.
     std::variant<std::monostate, report::Layout, Composer> report = {};
+    // Its formula reads values that an earlier 计算 of the window kept and this one may not
+    // keep anew (the run-up's Kv, Kp and R0): a table of cases runs its cases in order, each
+    // on the working values the one above left, as they would be typed into the window.
+    bool carriesOver = false;
     std::string_view formulaText = {}; // the formula in the sheets' markup
     std::string_view basis = {}; // the design code and clause it follows, or 本程序方法 …
 

@@ -130,7 +130,8 @@ CaseTables readCases(const json& all, const std::vector<const Calculator*>& calc
         for (const auto& [name, rows] : methods.items()) {
             const Method* m = calc->method(name);
             if (!m) throw Bad{"窗口 " + window + " 没有计算“" + name + "”"};
-            if (!rows.is_array()) throw Bad{"键 " + path({"caseTables", window, name}) + " 不是数组"};
+            if (!rows.is_array())
+                throw Bad{"键 " + path({"caseTables", window, name}) + " 不是数组"};
             auto& table = out[window][name];
             for (const json& row : rows) {
                 if (!row.is_object())
