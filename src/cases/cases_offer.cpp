@@ -10,12 +10,62 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
 namespace qelvan {
 
 namespace {
+
+// A table drawn small, for a button with no room for its words.
+QIcon tableIcon(int size) {
+    QPixmap p(size, size);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setPen(QPen(QColor(40, 40, 40), 1));
+    const int m = size / 6, w = size - 2 * m;
+    painter.fillRect(m, m, w, w / 3, QColor(150, 190, 230));
+    painter.drawRect(m, m, w - 1, w - 1);
+    for (int k = 1; k < 3; ++k) {
+        painter.drawLine(m, m + k * w / 3, m + w - 1, m + k * w / 3);
+        painter.drawLine(m + k * w / 3, m, m + k * w / 3, m + w - 1);
+    }
+    return QIcon(p);
+}
+
+// Whether the button may stand at `r` of `parent`: free there, and inside the window as it
+// is shown (a form may be larger than its window).
+bool fits(QWidget* parent, const QRect& r, const QWidget* button) {
+    QWidget* window = parent->window();
+    const QRect shown(parent->mapTo(window, r.topLeft()), r.size());
+    return isFreePlace(parent, r, button) && window->rect().contains(shown);
+}
+
+// Stands the button beside its 计算 where it fits with its words: below, right, left or
+// above; else square with the table's picture beside it, as large as the room lets it be
+// (at least 20 pixels); else as placeNear stands it.
+void place(QPushButton* button, QAbstractButton* anchor) {
+    QWidget* parent = anchor->parentWidget();
+    const QRect a = anchor->geometry();
+    const int gap = 4;
+    for (const QPoint by : {QPoint(0, a.height() + gap), QPoint(a.width() + gap, 0),
+                            QPoint(-a.width() - gap, 0), QPoint(0, -a.height() - gap)})
+        if (fits(parent, a.translated(by), button)) return button->setGeometry(a.translated(by));
+    for (int side = a.height(); side >= 20; --side)
+        for (const QRect r : {QRect(a.right() + 1 + gap, a.top(), side, side),
+                              QRect(a.left() - gap - side, a.top(), side, side),
+                              QRect(a.left(), a.bottom() + 1 + gap / 2, side, side),
+                              QRect(a.left(), a.top() - gap / 2 - side, side, side)})
+            if (fits(parent, r, button)) {
+                button->setText(QString());
+                button->setIcon(tableIcon(side - 8));
+                button->setIconSize(QSize(side - 8, side - 8));
+                return button->setGeometry(r);
+            }
+    placeNear(button, anchor);
+}
 
 // Placed when the window is first shown, after the buttons placed then (计算书…), so that
 // those keep their places.
@@ -29,7 +79,7 @@ class PlaceAfterShow : public QObject {
         if (e->type() == QEvent::Show && watched == button_->window()) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                placeNear(button_, anchor_);
+                place(button_, anchor_);
                 deleteLater();
             });
         }
@@ -71,7 +121,7 @@ void offerCases(Window& window, Bindings& bindings, int group, QAbstractButton* 
     auto* button = new QPushButton(QStringLiteral("多工况…"), compute->parentWidget());
     button->setObjectName(compute->objectName() + QStringLiteral("Cases"));
     button->setFont(compute->font());
-    button->setToolTip(QStringLiteral("用一张工况表按本组的计算方法计算多个工况"));
+    button->setToolTip(QStringLiteral("多工况：用一张工况表按本组的计算方法计算多个工况"));
     button->setGeometry(compute->geometry().translated(0, compute->height() + 4));
     button->setVisible(compute->isVisibleTo(compute->parentWidget()));
     new PlaceAfterShow(button, compute);

@@ -89,6 +89,8 @@ CasesWindow::CasesWindow(Windows& windows, CaseBook& book, Group group)
     : Window(windows, Closing::ClosesSelf, Placement::Centred), book_(book),
       group_(std::move(group)) {
     auto* layout = new QVBoxLayout(this);
+    // The window keeps the size it is given: the table and the plot scroll and scale.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("Title"));
     QFont bold = title_->font();
@@ -218,8 +220,6 @@ void CasesWindow::open() {
     fillTable();
     windows().show(objectName());
     if (group_.calculatorWindow) placeBeside(group_.calculatorWindow);
-    raise();
-    activateWindow();
 }
 
 void CasesWindow::setMethod(const Method& method) {

@@ -61,12 +61,6 @@ sheet::Document sheetOf(Window& window, const RunRecord& record) {
     return d;
 }
 
-bool isFree(QWidget* parent, const QRect& r, const QWidget* except) {
-    if (!parent->rect().contains(r)) return false;
-    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != except && w->isVisibleTo(parent) && w->geometry().intersects(r)) return false;
-    return true;
-}
 
 // Places the button when its window is first shown, laid out at its size.
 class PlaceOnShow : public QObject {
@@ -92,6 +86,13 @@ class PlaceOnShow : public QObject {
 
 } // namespace
 
+bool isFreePlace(QWidget* parent, const QRect& r, const QWidget* except) {
+    if (!parent->rect().contains(r)) return false;
+    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != except && w->isVisibleTo(parent) && w->geometry().intersects(r)) return false;
+    return true;
+}
+
 // Stands the button in the first free place of the anchor's size near it: below, right,
 // left or above it, one place away, then two, then three; else under the anchor's frame.
 // Asked once the window has its laid-out size.
@@ -106,19 +107,19 @@ void placeNear(QPushButton* button, QAbstractButton* anchor, QWidget* under) {
         QRect r(under->geometry().left(), under->geometry().bottom() + gap, under->width(),
                 a.height());
         for (; r.height() >= lowest; r.setHeight(r.height() - 1))
-            if (isFree(under->parentWidget(), r, button)) return button->setGeometry(r);
+            if (isFreePlace(under->parentWidget(), r, button)) return button->setGeometry(r);
     }
     for (int step = 1; step <= 3; ++step)
         for (const QPoint by : {QPoint(0, dy), QPoint(dx, 0), QPoint(-dx, 0), QPoint(0, -dy)}) {
             QRect r = a.translated(by * step);
             // Below, it may be lower than the anchor where the room ends.
             for (; r.height() >= (by.y() > 0 ? lowest : a.height()); r.setHeight(r.height() - 1))
-                if (isFree(parent, r, button)) return button->setGeometry(r);
+                if (isFreePlace(parent, r, button)) return button->setGeometry(r);
         }
     if (QWidget* outer = parent->parentWidget()) {
         const QRect under(parent->mapTo(outer, QPoint(a.left(), 0)).x(),
                           parent->geometry().bottom() + gap, a.width(), a.height());
-        if (isFree(outer, under, button)) {
+        if (isFreePlace(outer, under, button)) {
             button->setParent(outer);
             button->setGeometry(under);
             button->show();

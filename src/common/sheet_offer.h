@@ -5,6 +5,7 @@
 #include "common/core/sheet.h"
 #include "common/core/sheet_build.h"
 
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -44,6 +45,9 @@ void previewSheet(Window& owner, const sheet::Document& d);
 // `under` when given, else below the anchor, right of it, left, above.
 QPushButton* offerSheet(Window& window, Bindings& bindings, QAbstractButton* anchor,
                         QWidget* under = nullptr);
+
+// Whether `r` lies inside `parent` and no shown child of it but `except` covers any of it.
+bool isFreePlace(QWidget* parent, const QRect& r, const QWidget* except);
 
 // Stands `button` in the first free place of its anchor's size near `anchor`: under `under`
 // when given, else below the anchor, right of it, left, above; else under the anchor's frame.

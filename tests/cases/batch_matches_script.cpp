@@ -191,7 +191,8 @@ int main(int argc, char** argv) {
                 in.reading == Reading::Choice ? std::max<std::size_t>(in.options.size(), 1) : 1;
             Driven d{&in,
                      {addresses.begin() + long(next), addresses.begin() + long(next + n)},
-                     g.inputs[next]};
+                     g.inputs[next],
+                     std::string()};
             next += n;
             for (const std::string& a : d.addresses)
                 asking += "print " + a + "\n";
