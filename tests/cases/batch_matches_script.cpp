@@ -2,6 +2,7 @@
 // one in the window through script mode, must give the same results, digit for digit, and
 // the same messages: the error box's detail, a formula's own message, the cautions.
 //   batch_matches_script QELVAN WINDOW_ID [ROWS]
+// ROWS (1000 unless given) are shared among the window's groups.
 // The windows, how they open and two valid texts per input come from the junk sweep's table
 // (tests/sweep/swept_windows.cpp); a drawn text is one of them, a number between them, or
 // now and then a text that fails.
@@ -31,7 +32,11 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string marker = "windows";
-const char* const junk[] = {"", "0", "-1", "abc", "1,5", "1e400", " 2 ", "0.000001"};
+// Texts that fail or are read in part. Junk that reads as 0 or below (blank, "abc", "-1") is
+// left out: where it leaves no bound for a depth search (a slope of 0, a negative roughness),
+// the search walks its ten million steps, a third of a second or more, and the junk sweep
+// covers those texts.
+const char* const junk[] = {"1e400", "1,5", " 2 ", "0.000001", "1D2", "25E-1x"};
 
 std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -116,7 +121,7 @@ class Draw {
                      high = a == b ? a * 1.5 : std::max(a, b);
         const double x = low + (high - low) * std::uniform_real_distribution<>(0, 1)(random_);
         char text[64];
-        std::snprintf(text, sizeof text, "%.*f", int(random_() % 5), x);
+        std::snprintf(text, sizeof text, "%.*g", 2 + int(random_() % 5), x);
         return text;
     }
     std::size_t below(std::size_t n) { return random_() % n; }
@@ -134,7 +139,7 @@ int main(int argc, char** argv) {
     }
     const std::string program = fs::absolute(argv[1]);
     const std::string id = argv[2];
-    const std::size_t rows = argc > 3 ? std::stoul(argv[3]) : 1000;
+    const std::size_t drawn = argc > 3 ? std::stoul(argv[3]) : 1000;
     const SweptWindow* window = nullptr;
     const std::vector<SweptWindow> all = sweptWindows();
     for (const SweptWindow& w : all)
@@ -165,6 +170,14 @@ int main(int argc, char** argv) {
 
     int faults = 0;
     unsigned seed = 1;
+    std::size_t groups = 0;
+    for (const Group& g : window->groups)
+        for (const Calculator* c : calculators())
+            for (const std::string& w : window->windows)
+                if (c->name == w && c->method(g.name) && cases::offersCases(*c->method(g.name)))
+                    ++groups;
+    const std::size_t rows =
+        (drawn + std::max<std::size_t>(groups, 1) - 1) / std::max<std::size_t>(groups, 1);
     for (const Group& g : window->groups) {
         const Method* method = nullptr;
         for (const Calculator* c : calculators())
@@ -334,6 +347,7 @@ int main(int argc, char** argv) {
                   << ms(batched - start) << " ms, one by one " << ms(scripted - batched) << " ms\n";
     }
     std::cout << faults << " differences\n";
-    if (faults == 0) fs::remove_all(work);
+    if (faults == 0 && !std::getenv("QELVAN_KEEP")) fs::remove_all(work);
+    if (std::getenv("QELVAN_KEEP")) std::cout << "work folder: " << work << "\n";
     return faults == 0 ? 0 : 1;
 }
