@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <csignal>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -15,6 +16,10 @@ int runBatch(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
     // A write past the file-size limit fails as on a full disk, leaving the file as it was.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Every case reads its section afresh and lets it go: memory freed is kept for the next
+    // case rather than handed back to the system and asked for again each time.
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     std::vector<std::string> args(argv + 2, argv + argc);
     return batch::run(args, {stdout, stderr, ::isatty(STDERR_FILENO) == 1});
 }

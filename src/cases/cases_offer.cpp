@@ -13,7 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
+#include <optional>
 
 namespace qelvan {
 
@@ -43,53 +43,51 @@ bool fits(QWidget* parent, const QRect& r, const QWidget* button) {
     return isFreePlace(parent, r, button) && window->rect().contains(shown);
 }
 
+void makeSmall(QPushButton* button, int side) {
+    button->setText(QString());
+    button->setIcon(tableIcon(side - 8));
+    button->setIconSize(QSize(side - 8, side - 8));
+}
+
 // Stands the button beside its 计算 where it fits with its words: below, right, left or
-// above; else square with the table's picture beside it, as large as the room lets it be
-// (at least 20 pixels); else as placeNear stands it.
+// above, one place away, then two, then three; else square with the table's picture beside
+// it, as large as the room lets it be (at least 20 pixels); else square at the free place
+// nearest to it.
 void place(QPushButton* button, QAbstractButton* anchor) {
     QWidget* parent = anchor->parentWidget();
     const QRect a = anchor->geometry();
     const int gap = 4;
-    for (const QPoint by : {QPoint(0, a.height() + gap), QPoint(a.width() + gap, 0),
-                            QPoint(-a.width() - gap, 0), QPoint(0, -a.height() - gap)})
-        if (fits(parent, a.translated(by), button)) return button->setGeometry(a.translated(by));
+    for (int step = 1; step <= 3; ++step)
+        for (const QPoint by : {QPoint(0, a.height() + gap), QPoint(a.width() + gap, 0),
+                                QPoint(-a.width() - gap, 0), QPoint(0, -a.height() - gap)})
+            if (fits(parent, a.translated(by * step), button))
+                return button->setGeometry(a.translated(by * step));
     for (int side = a.height(); side >= 20; --side)
         for (const QRect r : {QRect(a.right() + 1 + gap, a.top(), side, side),
                               QRect(a.left() - gap - side, a.top(), side, side),
                               QRect(a.left(), a.bottom() + 1 + gap / 2, side, side),
-                              QRect(a.left(), a.top() - gap / 2 - side, side, side)})
-            if (fits(parent, r, button)) {
-                button->setText(QString());
-                button->setIcon(tableIcon(side - 8));
-                button->setIconSize(QSize(side - 8, side - 8));
-                return button->setGeometry(r);
-            }
-    placeNear(button, anchor);
-}
-
-// Placed when the window is first shown, after the buttons placed then (计算书…), so that
-// those keep their places.
-class PlaceAfterShow : public QObject {
-  public:
-    PlaceAfterShow(QPushButton* button, QAbstractButton* anchor)
-        : QObject(button), button_(button), anchor_(anchor) {
-        button->window()->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show && watched == button_->window()) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                place(button_, anchor_);
-                deleteLater();
-            });
+                              QRect(a.left(), a.top() - gap / 2 - side, side, side)}) {
+            if (!fits(parent, r, button)) continue;
+            makeSmall(button, side);
+            return button->setGeometry(r);
         }
-        return false;
-    }
-
-  private:
-    QPushButton* button_;
-    QAbstractButton* anchor_;
-};
+    const int side = std::max(20, std::min(a.height(), 28));
+    std::optional<QRect> nearest;
+    long best = 0;
+    for (int y = 0; y + side <= parent->height(); y += 2)
+        for (int x = 0; x + side <= parent->width(); x += 2) {
+            const QRect r(x, y, side, side);
+            const QPoint d = r.center() - a.center();
+            const long distance = long(d.x()) * d.x() + long(d.y()) * d.y();
+            if ((!nearest || distance < best) && fits(parent, r, button)) {
+                nearest = r;
+                best = distance;
+            }
+        }
+    if (!nearest) return placeNear(button, anchor);
+    makeSmall(button, side);
+    button->setGeometry(*nearest);
+}
 
 } // namespace
 
@@ -124,7 +122,8 @@ void offerCases(Window& window, Bindings& bindings, int group, QAbstractButton* 
     button->setToolTip(QStringLiteral("多工况：用一张工况表按本组的计算方法计算多个工况"));
     button->setGeometry(compute->geometry().translated(0, compute->height() + 4));
     button->setVisible(compute->isVisibleTo(compute->parentWidget()));
-    new PlaceAfterShow(button, compute);
+    // after 计算书…, which keeps its place
+    placeWhenShown(button->window(), 1, [button, compute] { place(button, compute); });
     QObject::connect(button, &QPushButton::clicked, &window,
                      [&windows, name] { static_cast<CasesWindow*>(windows.get(name))->open(); });
 }

@@ -15,6 +15,8 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace qelvan {
@@ -61,27 +63,27 @@ sheet::Document sheetOf(Window& window, const RunRecord& record) {
     return d;
 }
 
-
-// Places the button when its window is first shown, laid out at its size.
-class PlaceOnShow : public QObject {
+// The placings asked for a window, run when it is first shown, laid out at its size.
+class Placings : public QObject {
   public:
-    PlaceOnShow(QPushButton* button, QAbstractButton* anchor, QWidget* under)
-        : QObject(button), button_(button), anchor_(anchor), under_(under) {
-        button->window()->installEventFilter(this);
+    explicit Placings(QWidget* window) : QObject(window) {
+        setObjectName(QStringLiteral("qelvanPlacings"));
+        window->installEventFilter(this);
     }
+    void add(int order, std::function<void()> place) { placings_.emplace(order, std::move(place)); }
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show && watched == button_->window()) {
+        if (e->type() == QEvent::Show && watched == parent()) {
             watched->removeEventFilter(this);
-            placeNear(button_, anchor_, under_);
+            for (auto& [order, place] : placings_)
+                place();
+            placings_.clear();
             deleteLater();
         }
         return false;
     }
 
   private:
-    QPushButton* button_;
-    QAbstractButton* anchor_;
-    QWidget* under_;
+    std::multimap<int, std::function<void()>> placings_;
 };
 
 } // namespace
@@ -129,6 +131,13 @@ void placeNear(QPushButton* button, QAbstractButton* anchor, QWidget* under) {
     button->setGeometry(a.translated(dx, 0));
 }
 
+void placeWhenShown(QWidget* window, int order, std::function<void()> place) {
+    auto* placings =
+        window->findChild<Placings*>(QStringLiteral("qelvanPlacings"), Qt::FindDirectChildrenOnly);
+    if (!placings) placings = new Placings(window);
+    placings->add(order, std::move(place));
+}
+
 std::optional<QString> saveSheet(Window& owner, const sheet::Document& d, const QString& last) {
     Interaction& ui = owner.ui();
     const std::optional<QString> path =
@@ -169,7 +178,8 @@ QPushButton* offerSheet(Window& window, Bindings& bindings, QAbstractButton* anc
     button->setObjectName(anchor->objectName() + QStringLiteral("Sheet"));
     button->setFont(anchor->font());
     button->setGeometry(anchor->geometry().translated(anchor->width() + 4, 0));
-    new PlaceOnShow(button, anchor, under);
+    placeWhenShown(button->window(), 0,
+                   [button, anchor, under] { placeNear(button, anchor, under); });
     button->setToolTip(QStringLiteral("把本组最近一次计算写成计算书（Word、PDF 或网页）"));
     button->setVisible(anchor->isVisibleTo(anchor->parentWidget()));
     auto last = std::make_shared<QString>();

@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -52,6 +53,10 @@ bool isFreePlace(QWidget* parent, const QRect& r, const QWidget* except);
 // Stands `button` in the first free place of its anchor's size near `anchor`: under `under`
 // when given, else below the anchor, right of it, left, above; else under the anchor's frame.
 void placeNear(QPushButton* button, QAbstractButton* anchor, QWidget* under = nullptr);
+
+// Runs `place` when `window` is first shown, laid out at its size: the placings of lower
+// `order` first (计算书… 0, 多工况… 1), those of one order as they were asked for.
+void placeWhenShown(QWidget* window, int order, std::function<void()> place);
 
 // Ctrl+P: the print preview of the window's group computed last.
 void offerPrintPreview(Window& window, Bindings& bindings);

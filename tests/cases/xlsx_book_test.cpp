@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
+#include <unistd.h>
 
 namespace qelvan::cases {
 namespace {
@@ -30,7 +31,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberFormat,
 
 // What a sheet's XML holds, unzipped as a spreadsheet program would read it.
 std::string part(const std::string& book, const std::string& name) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "qelvan-book.xlsx";
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "qelvan-book-test-XXXXXX").string();
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) return {};
+    close(fd);
+    const std::filesystem::path file = pattern;
     std::ofstream(file, std::ios::binary) << book;
     std::string out;
     if (FILE* p = popen(("unzip -p " + file.string() + " " + name).c_str(), "r")) {

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A few cases of a file with trapezoid headings run to an outcome; searches that would
     // run long are left out, as the calculator targets leave them.
     const cases::CaseFile f = cases::readCaseFile(*trapezoid::calculator.methods.front(), bytes);
-    const cases::CaseRunner runner(trapezoid::calculator, *trapezoid::calculator.methods.front());
+    cases::CaseRunner runner(trapezoid::calculator, *trapezoid::calculator.methods.front());
     for (std::size_t k = 0; k < f.cases.size() && k < 2; ++k) {
         cases::Case c = f.cases[k];
         c.texts[0] = "10"; // a discharge the search reaches within a few metres

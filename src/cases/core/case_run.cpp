@@ -60,19 +60,19 @@ std::string choiceCaption(const Input& input, std::string_view number) {
 
 CaseRunner::CaseRunner(const Calculator& calculator, const Method& method,
                        std::string sectionFolder)
-    : method_(method), sectionFolder_(std::move(sectionFolder)), fresh_(calculator),
-      outputs_(outputColumns(method)) {}
+    : method_(method), sectionFolder_(std::move(sectionFolder)), window_(calculator),
+      first_(calculator.workingValues()), outputs_(outputColumns(method)) {}
 
 std::optional<CaseOutcome> CaseRunner::run(const Case& c, Progress* progress,
-                                           WorkingValues* carried) const {
+                                           WorkingValues* carried) {
     CaseOutcome out;
     out.outputs.resize(outputs_.size());
     if (!c.error.empty()) {
         out.message = c.error;
         return out;
     }
-    Session window = fresh_;
-    if (carried) window.values() = *carried;
+    Session& window = window_;
+    window.values() = carried ? *carried : first_;
     for (std::size_t k = 0; k < method_.inputs.size(); ++k) {
         const Input& in = method_.inputs[k];
         const std::string text = k < c.texts.size() ? c.texts[k] : std::string();
@@ -100,13 +100,19 @@ std::optional<CaseOutcome> CaseRunner::run(const Case& c, Progress* progress,
     out.computed = run.done();
     out.message = messageOf(run);
     if (!out.computed) return out;
+    // What a new window shows after this 计算: the results it showed, an input's own text
+    // where a result shares its field and was not shown, nothing else.
     const RunRecord* record = window.lastRun(method_);
     for (std::size_t k = 0; k < outputs_.size(); ++k) {
         const Column& col = outputs_[k];
+        const std::string_view name = col.quantity->name;
         if (col.kind == Column::Kind::Result) {
-            out.outputs[k] = window.field(method_, col.quantity->name);
+            if (const auto shown = record ? record->shownText(name) : std::nullopt)
+                out.outputs[k] = *shown;
+            else if (col.sharesInput)
+                out.outputs[k] = window.field(method_, name);
         } else if (record) {
-            const auto it = record->intermediates.find(col.quantity->name);
+            const auto it = record->intermediates.find(name);
             if (it != record->intermediates.end()) out.outputs[k] = it->second;
         }
     }
@@ -134,7 +140,7 @@ std::optional<std::vector<CaseOutcome>> runCases(const Calculator& calculator, c
         std::atomic<bool>& stop;
     };
     const auto work = [&] {
-        const CaseRunner runner(calculator, method, options.sectionFolder);
+        CaseRunner runner(calculator, method, options.sectionFolder);
         std::optional<WorkingValues> carried;
         if (method.carriesOver) carried = calculator.workingValues();
         Stop watch(stop);

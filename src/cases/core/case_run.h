@@ -41,7 +41,7 @@ std::optional<std::string> choiceNumber(const Input& input, std::string_view tex
 // The caption a choice's number stands for, else the text as it is.
 std::string choiceCaption(const Input& input, std::string_view number);
 
-// Runs single cases on one thread.
+// Runs cases one after the other on one thread.
 class CaseRunner {
   public:
     // `sectionFolder`: where a section file named by a relative path is looked for (a
@@ -51,12 +51,15 @@ class CaseRunner {
     // `carried`: the working values the case runs on and leaves (Method::carriesOver); none:
     // the calculator's first values.
     std::optional<CaseOutcome> run(const Case& c, Progress* progress = nullptr,
-                                   WorkingValues* carried = nullptr) const;
+                                   WorkingValues* carried = nullptr);
 
   private:
     const Method& method_;
     std::string sectionFolder_;
-    const Session fresh_;
+    // One window for every case, its working values put back to the first ones before each
+    // (as a new window has them) and every input typed anew.
+    Session window_;
+    const WorkingValues first_;
     std::vector<Column> outputs_;
 };
 

@@ -18,9 +18,6 @@ double DepthCounter::Stretch::value(long j) const {
 }
 
 DepthCounter::DepthCounter(double first, double step) : step_(step) {
-    // A search up to 1000 m passes a few dozen stretches: one allocation for them, which
-    // counts when a table of cases searches a hundred thousand times.
-    stretches_.reserve(64);
     stretches_.push_back(startingAt(0, first));
 }
 
