@@ -20,6 +20,7 @@ int runBatch(int argc, char** argv) {
     // case rather than handed back to the system and asked for again each time.
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
     std::vector<std::string> args(argv + 2, argv + argc);
     return batch::run(args, {stdout, stderr, ::isatty(STDERR_FILENO) == 1});
 }

@@ -133,7 +133,7 @@ int compute(const std::string& id, const std::string& input, const std::string& 
             csv.cell(o.message);
             csv.endRow();
             lines[k] = std::move(csv).text();
-            o.outputs.clear();
+            o.outputs = {}; // written: its memory serves the cases still to come
         };
     const std::optional<std::vector<CaseOutcome>> outcomes =
         runCases(*calculator, *method, file.cases, options);

@@ -1,5 +1,6 @@
 #include "cases/core/csv_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -142,6 +143,7 @@ CsvText read(std::string_view bytes, std::string_view separator) {
         record.cells.reserve(width);
     };
     const std::size_t n = bytes.size();
+    out.records.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t k = 0;
     while (k < n) {
         if (quoted) {

@@ -18,6 +18,10 @@ double DepthCounter::Stretch::value(long j) const {
 }
 
 DepthCounter::DepthCounter(double first, double step) : step_(step) {
+    // A search to a few metres passes a dozen or two stretches, one per binary exponent of
+    // the depth: room for them at once, in one small block, rather than growing five times
+    // (a table of cases searches a hundred thousand times).
+    stretches_.reserve(24);
     stretches_.push_back(startingAt(0, first));
 }
 
