@@ -16,7 +16,7 @@ void appendCases(std::vector<sheet::Block>& blocks, const Method& method, const 
     if (!formula.empty()) {
         blocks.push_back(sheet::Heading{2, "计算公式"});
         for (const math::Row& e : formula)
-            blocks.emplace_back(std::in_place_type<sheet::Formula>, e);
+            blocks.emplace_back(std::in_place_type<sheet::Formula>, sheet::Formula{e});
     }
     blocks.push_back(sheet::Heading{2, "各工况计算结果"});
     sheet::Table t{tableHeadings(method), {}, {}};

@@ -1,0 +1,115 @@
+// 计算全部 beside the window, as on a desktop: a short table fills its results without a
+// progress dialog; a long one shows one, and 取消 leaves every case as it was.
+#include "../common/quiet_interaction.h"
+#include "cases/cases_window.h"
+#include "common/bindings.h"
+#include "common/core/calculation.h"
+#include "common/window.h"
+#include "common/windows.h"
+
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace qelvan {
+namespace {
+
+struct AsideInteraction : test_support::QuietInteraction {
+    bool computesAside() const override { return true; }
+};
+
+// c = z + 1 after z steps of 1 ms, telling its progress at each.
+const Method slow{
+    .name = "慢",
+    .id = "slow",
+    .inputs = {{{"z"}, Reading::Whole}},
+    .formula =
+        [](Calculation& c) {
+            const int steps = int(c.number("z"));
+            for (int k = 0; k < steps; ++k) {
+                tell(c.progress(), double(k) / steps);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            c.keep("c", c.number("z") + 1);
+        },
+    .results = {{{"c"}}},
+};
+WorkingValues slowValues() {
+    return {{"z"}, {"c"}};
+}
+const Calculator slowCalculator{"Slow", slowValues, {&slow}, {textReportFilter}};
+
+class Fields : public Window {
+  public:
+    explicit Fields(Windows& w) : Window(w, Closing::ClosesSelf) {}
+};
+
+struct AsideTable : ::testing::Test {
+    AsideInteraction ui;
+    Windows windows{ui};
+    Fields window{windows};
+    QLineEdit* z = new QLineEdit(&window);
+    QLineEdit* c = new QLineEdit(&window);
+    QPushButton* compute = new QPushButton(&window);
+    Bindings* bindings = new Bindings(window, slowCalculator);
+    QWidget* cases = nullptr;
+
+    AsideTable() {
+        compute->setObjectName(QStringLiteral("Command1"));
+        bindings->add(slow, {compute, {{"z", z}, {"c", c}}});
+    }
+    // The table of `from` … `to` steps, one case each.
+    void open(const char* from, const char* to) {
+        z->setText(QString::fromUtf8(from));
+        window.findChild<QPushButton*>(QStringLiteral("Command1Cases"))->click();
+        cases = windows.find(QStringLiteral("SlowCases1"));
+        ASSERT_NE(cases, nullptr);
+        cases->findChild<QLineEdit*>(QStringLiteral("FillFrom"))->setText(QString::fromUtf8(from));
+        cases->findChild<QLineEdit*>(QStringLiteral("FillTo"))->setText(QString::fromUtf8(to));
+        cases->findChild<QLineEdit*>(QStringLiteral("FillStep"))->setText(QStringLiteral("1"));
+        button("Fill")->click();
+    }
+    QPushButton* button(const char* name) const {
+        return cases->findChild<QPushButton*>(QString::fromUtf8(name));
+    }
+    QTableWidget* table() const { return cases->findChild<QTableWidget*>(QStringLiteral("Table")); }
+    QString result(int row) const { return table()->item(row, 2)->text(); }
+    QProgressDialog* progress() const {
+        return cases->findChild<QProgressDialog*>(QStringLiteral("qelvanProgress"));
+    }
+};
+
+TEST_F(AsideTable, AShortTableFillsItsResults) {
+    open("5", "9");
+    ASSERT_EQ(table()->rowCount(), 5);
+    button("ComputeAll")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result(4) == "10"; }, 5000));
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(result(row), QString::number(6 + row));
+    EXPECT_TRUE(ui.titles.isEmpty());
+}
+
+TEST_F(AsideTable, ALongTableCanBeCancelledAndStaysAsItWas) {
+    open("400", "415"); // 16 cases of 0.4 s
+    ASSERT_EQ(table()->rowCount(), 16);
+    button("ComputeAll")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress() && progress()->isVisible(); }, 5000));
+    // the table takes no edits meanwhile, and another 计算全部 waits for the one running
+    EXPECT_FALSE(table()->isEnabled());
+    button("ComputeAll")->click();
+    EXPECT_EQ(cases->findChildren<QProgressDialog*>().size(), 1);
+    QTest::mouseClick(progress()->findChild<QPushButton*>(), Qt::LeftButton); // 取消
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !progress(); }, 5000));
+    EXPECT_TRUE(table()->isEnabled());
+    for (int row = 0; row < 16; ++row)
+        EXPECT_EQ(result(row), QString()) << row;
+    EXPECT_TRUE(ui.titles.isEmpty());
+}
+
+} // namespace
+} // namespace qelvan
