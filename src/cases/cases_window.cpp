@@ -508,9 +508,10 @@ void CasesWindow::complete() {
     const std::unique_ptr<Job> job = std::move(job_);
     delete job->dialog.data();
     table_->setEnabled(true);
-    // A cancelled table, or one whose method changed meanwhile, stays as it was.
+    // A cancelled table, or one whose method or cases changed meanwhile (a project opened),
+    // stays as it was.
     if (!job->outcomes || job->method != method_) return;
-    if (book_.table(*method_).cases.size() != job->cases.size()) return;
+    if (book_.table(*method_).cases != job->cases) return;
     takeOutcomes(std::move(*job->outcomes));
 }
 

@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
              "\xB9\xA4\xBF\xF6,Q\r\n1,2\r\n",
              {{"工况", "Q"}, {"1", "2"}},
              {1, 2}},
-        Read{"an empty last cell", "a,b,\n1,,\n", {{"a", "b", ""}, {"1", "", ""}}, {1, 2}}));
+        Read{"an empty last cell", "a,b,\n1,,\n", {{"a", "b", ""}, {"1", "", ""}}, {1, 2}},
+        Read{"a separator in quotes is no separator", "\"Q，n\";i,m\n1;2,3\n",
+             {{"Q，n", "i,m"}, {"1", "2,3"}}, {1, 2}}));
 
 TEST(CsvRead, TextsThatCannotBeReadAreErrors) {
     EXPECT_EQ(readCsv("a,b\n\"open,2\n").error, "第 2 行的引号没有配对");
@@ -60,7 +62,8 @@ TEST(CsvRead, TextsThatCannotBeReadAreErrors) {
 TEST(CsvWrite, ReadsBackCellForCell) {
     const Rows rows{{"工况", "Q (m3/s)", "结果"},
                     {"P=1%, 百年", " 2", "水深h=1.239m\r\n流速=1.177m/s"},
-                    {"\"quoted\"", "", "-1.5E-05"}};
+                    {"\"quoted\"", "", "-1.5E-05"},
+                    {"全角，逗号", "a;b", "tab\there"}};
     for (const bool mark : {false, true}) {
         const std::string bytes = writeCsv(rows, mark);
         EXPECT_EQ(bytes.starts_with("\xEF\xBB\xBF"), mark);

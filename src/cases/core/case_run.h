@@ -26,6 +26,7 @@ struct Case {
     // What is wrong with the case before anything runs (a line of an input file that
     // could not be read as a case); such a case is not computed.
     std::string error = {};
+    bool operator==(const Case&) const = default;
 };
 
 struct CaseOutcome {

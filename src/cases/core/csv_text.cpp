@@ -55,14 +55,16 @@ bool fromGb18030(std::string_view in, std::string& out) {
     return true;
 }
 
+// The first of the separators that the line holds outside quotes.
 std::string_view separatorOf(std::string_view firstLine) {
-    std::string_view best;
-    std::size_t at = std::string_view::npos;
-    for (std::string_view s : {"\t", ",", "，", ";"}) {
-        const std::size_t k = firstLine.find(s);
-        if (k < at) at = k, best = s;
+    bool quoted = false;
+    for (std::size_t k = 0; k < firstLine.size(); ++k) {
+        if (firstLine[k] == '"') quoted = !quoted;
+        if (quoted) continue;
+        for (std::string_view s : {"\t", ",", "，", ";"})
+            if (firstLine.substr(k).starts_with(s)) return s;
     }
-    return best.empty() ? std::string_view(",") : best;
+    return ",";
 }
 
 bool blankCells(const std::vector<std::string>& cells) {
@@ -202,7 +204,9 @@ void CsvWriter::cell(std::string_view c) {
         rowStarted_ = true;
     else
         text_ += ',';
-    const bool quote = c.find_first_of(",\"\r\n") != std::string_view::npos ||
+    // any separator a reader may take, so that the cell reads back whole
+    const bool quote = c.find_first_of(",;\t\"\r\n") != std::string_view::npos ||
+                       c.find("，") != std::string_view::npos ||
                        (!c.empty() && (c.front() == ' ' || c.back() == ' '));
     if (!quote) {
         text_ += c;

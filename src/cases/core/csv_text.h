@@ -18,7 +18,8 @@ struct CsvText {
 
 // UTF-8 with or without a byte-order mark; a text that is not UTF-8 is read as GB18030 (a
 // Chinese spreadsheet's own CSV), and one that is neither is an error. Cells are separated
-// by the first of tab, comma, full-width comma (，) or semicolon that the first line holds;
+// by the first of tab, comma, full-width comma (，) or semicolon that the first line holds
+// outside quotes;
 // a cell in double quotes may hold separators, line breaks and doubled quotes. Lines end in
 // LF, CR LF or CR. Lines with nothing but separators and blanks count as blank.
 CsvText readCsv(std::string_view bytes);
@@ -27,8 +28,8 @@ CsvText readCsv(std::string_view bytes);
 // a comma), quoted where they hold line breaks; blank lines left out.
 CsvText readPasted(std::string_view text);
 
-// Rows joined by commas, each ended by CR LF; a cell holding a comma, a quote, a line break
-// or blanks at either end is quoted. With `byteOrderMark` the text starts with one, as
+// Rows joined by commas, each ended by CR LF; a cell holding a separator (comma, full-width
+// comma, semicolon, tab), a quote, a line break or blanks at either end is quoted. With `byteOrderMark` the text starts with one, as
 // spreadsheets need to take it for UTF-8.
 std::string writeCsv(const std::vector<std::vector<std::string>>& rows, bool byteOrderMark);
 
