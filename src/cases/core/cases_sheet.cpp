@@ -21,8 +21,22 @@ void appendCases(std::vector<sheet::Block>& blocks, const Method& method, const 
     blocks.push_back(sheet::Heading{2, "各工况计算结果"});
     sheet::Table t{tableHeadings(method), {}, {}};
     const int columns = int(t.head.size());
-    for (int k = 0; k < columns; ++k)
-        t.widths.push_back(100 / columns + (k < 100 % columns ? 1 : 0));
+    // The name and the message take more room than a number, the message only when a case
+    // has one.
+    bool messages = false;
+    for (const auto& row : rows)
+        messages = messages || (!row.empty() && !row.back().empty());
+    std::vector<int> weights(std::size_t(columns), 3);
+    weights.front() = 3;
+    weights.back() = messages ? 5 : 3;
+    int total = 0;
+    for (const int w : weights)
+        total += w;
+    int given = 0;
+    for (int k = 0; k < columns; ++k) {
+        t.widths.push_back(k + 1 < columns ? 100 * weights[std::size_t(k)] / total : 100 - given);
+        given += t.widths.back();
+    }
     for (const auto& row : rows) {
         std::vector<sheet::Cell> cells;
         for (int k = 0; k < columns; ++k)
