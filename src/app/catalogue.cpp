@@ -65,6 +65,13 @@ void addAllWindows(Windows& windows) {
         });
     }
     addReferenceTables(windows);
+    // F1 in a window: the manual at the window's chapter (the manual itself stays where it
+    // is). Without a manual nothing happens.
+    windows.help = [&windows](QWidget* window) {
+        if (ManualWindow::manualPath().isEmpty()) return;
+        auto* manual = qobject_cast<ManualWindow*>(windows.get(QString::fromUtf8(names::manual)));
+        if (manual && manual != window) manual->showAt(manualAnchorFor(*manual, *window));
+    };
 }
 
 void connectMenuButtons(QWidget& menu, const char* menuName,

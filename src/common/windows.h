@@ -60,6 +60,10 @@ class Windows : public QObject {
     // person cancelled saving the project). Nothing asks unless it is set.
     std::function<bool()> mayEnd;
 
+    // What F1 in a window does (the program shows its manual at the window's chapter).
+    // Nothing happens unless it is set.
+    std::function<void(QWidget* window)> help;
+
   signals:
     void programEnded();
     // A window was made (its object name is set).

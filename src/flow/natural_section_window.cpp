@@ -79,6 +79,10 @@ void NaturalSectionWindow::openData() {
     if (path && usableFileName(ui(), this, *path, FileUse::Open)) form_->Text1->setPlainText(*path);
 }
 
+void NaturalSectionWindow::openSectionFile(const QString& path) {
+    if (usableFileName(ui(), this, path, FileUse::Open)) form_->Text1->setPlainText(path);
+}
+
 void NaturalSectionWindow::showRatingTable() {
     auto* rating = qobject_cast<RatingWindow*>(windows().show(names::ratingTable));
     if (rating)
