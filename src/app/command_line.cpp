@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <vector>
 
 namespace qelvan {
 
@@ -103,8 +104,10 @@ QString helpText() {
 CommandLine readCommandLine(int argc, char** argv) {
     // A core application only: it needs no display, and the QApplication made afterwards
     // still gets every argument (Qt's own included).
+    // (It is given a copy of the arguments: Qt takes its own out of the list it is given.)
     int count = argc;
-    QCoreApplication core(count, argv);
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    QCoreApplication core(count, arguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("Qelvan"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QELVAN_VERSION));
     installChineseTranslations(core); // the parser's own words in Chinese

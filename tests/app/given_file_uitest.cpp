@@ -95,7 +95,8 @@ TEST_F(GivenFiles, WhatIsNeitherIsToldAndTheMenuStays) {
 TEST_F(GivenFiles, ABrokenProjectIsToldByTheKeeper) {
     openGivenFile(windows, keeper, file("broken.qelvan", "{ not a project"));
     ASSERT_EQ(ui.texts.size(), 1);
-    EXPECT_TRUE(ui.texts[0].startsWith(QStringLiteral("无法打开工程文件"))) << ui.texts[0].toStdString();
+    EXPECT_TRUE(ui.texts[0].startsWith(QStringLiteral("无法打开工程文件")))
+        << ui.texts[0].toStdString();
     EXPECT_TRUE(keeper.path().isEmpty());
 }
 
