@@ -7,7 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(build-essential cmake ninja-build pkg-config googletest libgtest-dev
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           fonts-wqy-zenhei fonts-arphic-ukai fontconfig qt6-translations-l10n desktop-file-utils
-          nlohmann-json3-dev bc time locales
+          nlohmann-json3-dev bc time locales libzip-dev poppler-utils
           # the package and its checks (tests/package), and the manual on X11 (Xvfb)
           dpkg-dev lintian appstream shared-mime-info man-db xvfb xauth)
 # A script may ask for more (scripts/test --sanitize and --fuzz: clang and its runtimes).

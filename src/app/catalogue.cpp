@@ -12,6 +12,7 @@
 #include "flow/floodplain_section_window.h"
 #include "flow/natural_section_window.h"
 #include "flow/rating_window.h"
+#include "flow/sheet_figures.h"
 #include "flow/trapezoid_window.h"
 #include "scour/highway_scour_window.h"
 #include "scour/levee_scour_window.h"
@@ -65,6 +66,7 @@ void addAllWindows(Windows& windows) {
         });
     }
     addReferenceTables(windows);
+    windows.sheetOutputs = flowSheetBlocks;
     // F1 in a window: the manual at the window's chapter (the manual itself stays where it
     // is). Without a manual nothing happens.
     windows.help = [&windows](QWidget* window) {

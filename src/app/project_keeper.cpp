@@ -2,10 +2,12 @@
 
 #include "app/core/calculators.h"
 #include "app/project_info_window.h"
+#include "app/project_sheet.h"
 #include "common/bindings.h"
 #include "common/core/whole_file.h"
 #include "common/file_name.h"
 #include "common/interaction.h"
+#include "common/window.h"
 #include "common/core/window_names.h"
 #include "common/windows.h"
 #include "flow/core/section_file.h"
@@ -88,6 +90,7 @@ ProjectKeeper::ProjectKeeper(Windows& windows, QString recoveryFolder, bool reme
         if (!recoveryFolder_.isEmpty()) QFile::remove(recoveryPath());
     });
     windows_.mayEnd = [this] { return path_.isEmpty() || mayDiscard(); };
+    windows_.projectData = [this] { return project_.data; };
     windows_.add(names::projectInfo,
                  [this](Windows& w) { return new ProjectInfoWindow(w, *this); });
     recoveryTimer_.setSingleShot(true);
@@ -387,6 +390,8 @@ void ProjectKeeper::attachMenu(QWidget* mainMenu) {
         if (path) saveAs(*path);
     });
     menu->addSeparator();
+    if (auto* owner = qobject_cast<Window*>(mainMenu))
+        action("mnuSheet", "工程计算书(&B)…", [this, owner] { writeProjectSheet(windows_, *owner); });
     action("mnuInfo", "工程信息(&I)…",
            [this] { windows_.show(QString::fromUtf8(names::projectInfo)); });
     recent_ = menu->addMenu(QStringLiteral("最近打开(&R)"));

@@ -64,6 +64,11 @@ bool ScriptInteraction::shellOpen(const QString& path) {
     return true;
 }
 
+void ScriptInteraction::printPreview(QWidget*, const QString& title, int pages,
+                                     const std::function<void(QPagedPaintDevice&)>&) {
+    printLine(QStringLiteral("preview %1 (%2 页)").arg(title).arg(pages));
+}
+
 bool ScriptInteraction::startProgram(const QString& path) {
     printLine(QStringLiteral("shell start ") + path);
     return true;

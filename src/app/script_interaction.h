@@ -36,6 +36,9 @@ class ScriptInteraction : public Interaction {
     Button ask(QWidget* owner, const Question& question) override;
     bool shellOpen(const QString& path) override;
     bool startProgram(const QString& path) override;
+    // Printed as "preview TITLE (N 页)"; nothing is shown.
+    void printPreview(QWidget* owner, const QString& title, int pages,
+                      const std::function<void(QPagedPaintDevice&)>& print) override;
 
   private:
     std::optional<QString> takeAnswer();

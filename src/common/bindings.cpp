@@ -1,5 +1,6 @@
 #include "common/bindings.h"
 
+#include "common/caution_mark.h"
 #include "common/core/number_read.h"
 #include "common/core/session.h"
 #include "common/derived_mark.h"
@@ -7,6 +8,7 @@
 #include "common/hint_line.h"
 #include "common/input_mark.h"
 #include "common/interaction.h"
+#include "common/sheet_offer.h"
 #include "common/stale_mark.h"
 #include "common/window.h"
 
@@ -110,6 +112,7 @@ struct Bindings::Job : Progress {
     Group& group;
     const Bound& bound;
     RunOutcome out;
+    std::optional<RunRecord> record;
     std::atomic<bool> stop = false;
     std::atomic<double> fraction = 0;
     std::thread worker;
@@ -128,6 +131,9 @@ struct Bindings::Group {
     Chooser chosen;
     std::function<void(const Method&)> choose;
     std::map<const Method*, std::any> outputs; // of each method's last 计算 that ran to its end
+    // The last 计算 for the sheets while it stands, and why there is none when it does not.
+    std::optional<RunRecord> lastRun;
+    enum class NoRun { NotComputed, Failed, Edited } noRun = NoRun::NotComputed;
 
     const Bound* current() const {
         const Method* m = chosen();
@@ -190,8 +196,11 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
     Group& g = *groups_.emplace_back(std::move(group));
     const Binding& first = g.methods.front().binding;
     connect(first.compute, &QAbstractButton::clicked, this, [this, &g] { compute(g); });
-    if (first.report)
+    if (first.report) {
         connect(first.report, &QAbstractButton::clicked, this, [this, &g] { writeReport(g); });
+        offerSheet(window_, *this, first.report);
+    }
+    offerPrintPreview(window_, *this);
     // Enter in an input field computes its own group, once however many of the group's
     // methods read the field.
     std::vector<QLineEdit*> entered;
@@ -219,12 +228,33 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
                         b.binding.hints->add(w, qsv(hint));
             }
         connectDerived(*b.method, b.binding);
+<<<<<<< HEAD
+        connectEdits(*b.method, b.binding);
+=======
         connectEdits(b.binding);
+        // A sheet tells the computation of the fields as they stand, or none.
+        for (const Field& f : b.binding.fields)
+            for (QWidget* w : f.widgets) {
+                const auto drop = [&g] {
+                    if (!g.lastRun) return;
+                    g.lastRun.reset();
+                    g.noRun = Group::NoRun::Edited;
+                };
+                if (auto* line = qobject_cast<QLineEdit*>(w))
+                    connect(line, &QLineEdit::textChanged, this, drop);
+                else if (auto* box = qobject_cast<QPlainTextEdit*>(w))
+                    connect(box, &QPlainTextEdit::textChanged, this, drop);
+                else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                    connect(button, &QAbstractButton::toggled, this, drop);
+            }
+>>>>>>> sheets
     }
 }
 
-void Bindings::connectEdits(const Binding& binding) {
-    for (const Field& f : binding.fields)
+void Bindings::connectEdits(const Method& method, const Binding& binding) {
+    // Only the inputs: a 计算 that shows its results changes nothing a project keeps.
+    for (const Field& f : binding.fields) {
+        if (!method.input(f.name)) continue;
         for (QWidget* w : f.widgets) {
             if (auto* line = qobject_cast<QLineEdit*>(w))
                 connect(line, &QLineEdit::textChanged, this, &Bindings::edited);
@@ -233,6 +263,7 @@ void Bindings::connectEdits(const Binding& binding) {
             else if (auto* button = qobject_cast<QAbstractButton*>(w))
                 connect(button, &QAbstractButton::toggled, this, &Bindings::edited);
         }
+    }
 }
 
 project::WindowInputs Bindings::inputs() const {
@@ -277,6 +308,24 @@ void Bindings::restore(const project::WindowInputs& inputs) {
             for (const Bound& b : g->methods)
                 if (b.method->name == inputs.mode) g->choose(*b.method);
     }
+    // The results on screen belong to inputs that are gone: their boxes are emptied, and
+    // what the hooks draw is marked, until the next 计算.
+    cautions_.clear();
+    for (const auto& g : groups_)
+        for (const Bound& b : g->methods) {
+            for (const Result& r : b.method->results) {
+                if (b.method->input(r.name())) continue;
+                const Field& f = *fieldOf(b.binding, r.name());
+                for (QWidget* w : f.widgets) {
+                    clearCautions(w);
+                    markStale(w, false);
+                }
+                setText(f, QString());
+            }
+            for (QWidget* w : b.binding.drawnIn)
+                clearCautions(w);
+            if (b.binding.onStale) b.binding.onStale(true);
+        }
 }
 
 void Bindings::connectDerived(const Method& method, const Binding& binding) {
@@ -314,8 +363,9 @@ void Bindings::compute(Group& g) {
     if (!b) return window_.showCommonError(QStringLiteral("没有这个计算公式"));
     WidgetScreen widgets(*b);
     if (!window_.ui().computesAside()) {
-        const RunOutcome out = run(*b->method, values_, widgets);
-        return finish(g, *b, out, widgets);
+        RunRecorder recorder(*b->method, widgets);
+        const RunOutcome out = run(*b->method, values_, recorder);
+        return finish(g, *b, out, widgets, std::move(recorder).finish(out));
     }
 
     // Beside the window, on a copy of the working values and the texts as they are now: a
@@ -323,7 +373,9 @@ void Bindings::compute(Group& g) {
     job_ = std::make_unique<Job>(values_, RecordedScreen(*b->method, widgets), g, *b);
     Job* job = job_.get();
     job->worker = std::thread([this, job] {
-        job->out = run(*job->bound.method, job->values, job->screen, job);
+        RunRecorder recorder(*job->bound.method, job->screen);
+        job->out = run(*job->bound.method, job->values, recorder, job);
+        job->record = std::move(recorder).finish(job->out);
         QMetaObject::invokeMethod(
             this, [this] { complete(); }, Qt::QueuedConnection);
     });
@@ -361,11 +413,25 @@ void Bindings::complete() {
     values_ = std::move(job->values);
     WidgetScreen widgets(job->bound);
     job->screen.replay(widgets);
-    finish(job->group, job->bound, job->out, widgets);
+    finish(job->group, job->bound, job->out, widgets, std::move(job->record));
 }
 
-void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out, const WidgetScreen& shown) {
+void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out, const WidgetScreen& shown,
+                      std::optional<RunRecord> record) {
     if (out.end == RunOutcome::End::Cancelled) return;
+    // Set after the results were shown: showing them is no edit of the inputs.
+    g.lastRun = std::move(record);
+    if (g.lastRun) g.lastRun->calculator = window_.windowTitle().toStdString();
+    g.noRun = Group::NoRun::Failed;
+    computedLast_ = &g;
+    std::vector<QWidget*> results = b.binding.drawnIn;
+    for (const Result& r : b.method->results)
+        if (!b.method->input(r.name()))
+            for (QWidget* w : fieldOf(b.binding, r.name())->widgets)
+                results.push_back(w);
+    for (QWidget* w : results)
+        clearCautions(w);
+    cautions_ = out.done() ? out.warnings : std::vector<std::string>{};
     // After a failure the results the run did not reach still show the computation before.
     const bool failed = out.end != RunOutcome::End::Done;
     for (const Result& r : b.method->results)
@@ -373,6 +439,7 @@ void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out, const Wid
             for (QWidget* w : fieldOf(b.binding, r.name())->widgets)
                 markStale(w, failed && !shown.showed(r.name()));
     if (b.binding.onStale) b.binding.onStale(failed);
+    emit computed();
     switch (out.end) {
     case RunOutcome::End::Failed:
         return window_.showCommonError(qs(out.failure));
@@ -384,8 +451,64 @@ void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out, const Wid
     case RunOutcome::End::Done:
         g.outputs[b.method] = out.output;
         if (b.binding.onOutput) b.binding.onOutput(out.output);
+        if (!cautions_.empty()) {
+            QStringList texts;
+            for (const std::string& c : cautions_)
+                texts << qs(c);
+            for (QWidget* w : results)
+                markCautions(w, texts);
+        }
         return;
     }
+}
+
+Bindings::LastRun Bindings::lastRunOf(const Group& g) const {
+    if (g.lastRun) return {&*g.lastRun, {}};
+    switch (g.noRun) {
+    case Group::NoRun::NotComputed:
+        return {nullptr, QStringLiteral("还没有计算。请先点击“计算”，再生成计算书。")};
+    case Group::NoRun::Failed:
+        return {nullptr, QStringLiteral("上次计算没有完成，没有可写入计算书的结果。\n"
+                                        "请检查数据后重新计算。")};
+    case Group::NoRun::Edited:
+        return {nullptr, QStringLiteral("计算之后数据已有改动，计算书将与窗口不符。\n"
+                                        "请重新计算后再生成计算书。")};
+    }
+    return {};
+}
+
+Bindings::LastRun Bindings::lastRun(const QAbstractButton* button) const {
+    for (const auto& g : groups_) {
+        const Binding& first = g->methods.front().binding;
+        if (first.compute == button || (first.report && first.report == button))
+            return lastRunOf(*g);
+    }
+    throw std::logic_error("no group of the button " + button->objectName().toStdString());
+}
+
+Bindings::LastRun Bindings::lastComputed() const {
+    if (!computedLast_) return lastRunOf(*groups_.front());
+    return lastRunOf(*computedLast_);
+}
+
+std::vector<const RunRecord*> Bindings::lastRuns() const {
+    std::vector<const RunRecord*> out;
+    for (const auto& g : groups_)
+        if (g->lastRun) out.push_back(&*g->lastRun);
+    return out;
+}
+
+void Bindings::offerSheetBeside(QAbstractButton* compute, QWidget* under) {
+    offerSheet(window_, *this, compute, under);
+}
+
+std::vector<QAbstractButton*> Bindings::sheetAnchors() const {
+    std::vector<QAbstractButton*> out;
+    for (const auto& g : groups_) {
+        const Binding& first = g->methods.front().binding;
+        out.push_back(first.report ? first.report : first.compute);
+    }
+    return out;
 }
 
 void Bindings::writeReport(Group& g) {

@@ -6,6 +6,7 @@
 #include "common/core/method.h"
 #include "common/core/method_run.h"
 #include "common/core/project_file.h"
+#include "common/core/run_record.h"
 #include "common/report_file.h"
 
 #include <QObject>
@@ -47,6 +48,9 @@ struct Binding {
     // Told after each 计算 whether what the hook shows is now stale (the 计算 failed) or
     // fresh again.
     std::function<void(bool stale)> onStale = {};
+    // Widgets the result hook draws in (a plot, a table): marked with the cautions of a
+    // 计算 like the result fields.
+    std::vector<QWidget*> drawnIn = {};
 };
 
 class Bindings : public QObject {
@@ -87,6 +91,28 @@ class Bindings : public QObject {
     // does not name keep their texts.
     void restore(const project::WindowInputs& inputs);
 
+    // The cautions of the window's last 计算 (Calculation::warn), empty after one without
+    // or one that failed.
+    const std::vector<std::string>& cautions() const { return cautions_; }
+
+    // The computation a calculation sheet is written from: a group's last 计算, while it
+    // ran to its end and no field of the group has changed since; else why there is none.
+    struct LastRun {
+        const RunRecord* record = nullptr;
+        QString refusal; // when there is no record, in the engineer's words
+    };
+    // The group computed by `compute`, or whose report button is `compute`.
+    LastRun lastRun(const QAbstractButton* button) const;
+    // That of the group computed last, if any.
+    LastRun lastComputed() const;
+    // The standing records of every group, in the order of their declarations.
+    std::vector<const RunRecord*> lastRuns() const;
+    // Each group's report button, or its 计算 where it has none, in order.
+    std::vector<QAbstractButton*> sheetAnchors() const;
+    // 计算书… for a group that has no report button, under `under` where there is room
+    // (groups with one get it beside that button when bound).
+    void offerSheetBeside(QAbstractButton* compute, QWidget* under);
+
   signals:
     // A field or choice of a bound method changed, by typing or otherwise.
     void edited();
@@ -100,11 +126,13 @@ class Bindings : public QObject {
     void compute(Group& g);
     void showProgress();
     void complete();
-    void finish(Group& g, const Bound& b, const RunOutcome& out, const WidgetScreen& shown);
+    void finish(Group& g, const Bound& b, const RunOutcome& out, const WidgetScreen& shown,
+                std::optional<RunRecord> record);
+    LastRun lastRunOf(const Group& g) const;
     void writeReport(Group& g);
     void check(const Method& method, const Binding& binding) const;
     void connectDerived(const Method& method, const Binding& binding);
-    void connectEdits(const Binding& binding);
+    void connectEdits(const Method& method, const Binding& binding);
 
     Window& window_;
     const Calculator& calculator_;
@@ -113,6 +141,8 @@ class Bindings : public QObject {
     std::vector<std::unique_ptr<Group>> groups_;
     std::unique_ptr<Job> job_; // the computation running beside the window, if any
     long jobsStarted_ = 0;
+    std::vector<std::string> cautions_;
+    const Group* computedLast_ = nullptr;
 };
 
 // The widgets bound to `name` in `binding`, or nullptr.

@@ -1,9 +1,14 @@
 #include "common/interaction.h"
 
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -78,12 +83,20 @@ QString withTypeEnding(const QString& name, const QString& chosenType) {
 
 std::optional<QString> DesktopInteraction::saveFileName(QWidget* owner, const QString& filter,
                                                         const QString& initial) {
+    // Each kind of file (reports, figures, projects: by the filter) opens in the folder it
+    // was last saved to, in earlier runs too.
+    QSettings settings;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const QString kind = parts.size() > 1 ? parts[1] : filter; // "*.txt", "*.png", …
+    const QString key = QStringLiteral("dialogs/saveFolder/") +
+                        QString(kind).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+    const QString start = !initial.isEmpty() ? initial : settings.value(key).toString();
     // No overwrite prompt: choosing an existing file appends the report to it.
     QString chosenType;
-    const QString name =
-        QFileDialog::getSaveFileName(owner, QString(), initial, qtFilter(filter), &chosenType,
-                                     QFileDialog::DontConfirmOverwrite);
+    const QString name = QFileDialog::getSaveFileName(
+        owner, QString(), start, qtFilter(filter), &chosenType, QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty()) return std::nullopt;
+    settings.setValue(key, QFileInfo(name).absolutePath());
     return withTypeEnding(name, chosenType);
 }
 
@@ -136,8 +149,29 @@ bool DesktopInteraction::shellOpen(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+void DesktopInteraction::printPreview(QWidget* owner, const QString& title, int,
+                                      const std::function<void(QPagedPaintDevice&)>& print) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    QPrintPreviewDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("打印预览 — ") + title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&print](QPrinter* p) { print(*p); });
+    dialog.exec();
+}
+
 bool DesktopInteraction::startProgram(const QString& path) {
     return QProcess::startDetached(path, {});
+}
+
+std::optional<QRect> DesktopInteraction::rememberedPlace(const QString& window) const {
+    const QVariant place = QSettings().value(QStringLiteral("windows/") + window);
+    if (!place.canConvert<QRect>() || !place.toRect().isValid()) return std::nullopt;
+    return place.toRect();
+}
+
+void DesktopInteraction::rememberPlace(const QString& window, const QRect& place) {
+    QSettings().setValue(QStringLiteral("windows/") + window, place);
 }
 
 } // namespace qelvan

@@ -2,10 +2,13 @@
 // The seam between the windows and the person using them: file dialogs, message boxes and
 // requests to the desktop shell. Normal use answers with the real Qt dialogs; script mode
 // answers from the script and prints what was asked.
+#include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace qelvan {
@@ -56,6 +59,25 @@ class Interaction {
     // responsive and offers to cancel it. Script mode and the window tests compute in turn,
     // so that what they print follows the lines exactly.
     virtual bool computesAside() const { return false; }
+
+    // Where a window stood when it was last hidden, in an earlier run too: its frame's
+    // top-left corner and its size. Only the desktop remembers; script mode and the tests
+    // place every window afresh.
+    virtual std::optional<QRect> rememberedPlace(const QString& window) const {
+        (void)window;
+        return std::nullopt;
+    }
+    virtual void rememberPlace(const QString& window, const QRect& place) {
+        (void)window;
+        (void)place;
+    }
+
+    // The print preview of `pages` pages that `print` paints (a calculation sheet), from
+    // which the person prints them. Nothing is shown unless an interaction shows it.
+    virtual void printPreview(QWidget* owner, const QString& title, int pages,
+                              const std::function<void(QPagedPaintDevice&)>& print) {
+        (void)owner, (void)title, (void)pages, (void)print;
+    }
 };
 
 // The real dialogs and the real desktop.
@@ -76,6 +98,10 @@ class DesktopInteraction : public Interaction {
     bool shellOpen(const QString& path) override;
     bool startProgram(const QString& path) override;
     bool computesAside() const override { return true; }
+    std::optional<QRect> rememberedPlace(const QString& window) const override;
+    void rememberPlace(const QString& window, const QRect& place) override;
+    void printPreview(QWidget* owner, const QString& title, int pages,
+                      const std::function<void(QPagedPaintDevice&)>& print) override;
 
   private:
     QString firstFolder_;

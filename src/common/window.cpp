@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/window.h"
 
+#include <QHideEvent>
+
 #include "common/interaction.h"
 #include "common/windows.h"
 
@@ -209,9 +211,16 @@ void Window::placeOnScreen() {
     // the layout's position; either way kept inside that area so that the title bar can be
     // reached.
     const QRect available = availableArea(this);
+    // Where the person left it last time, a resizable window at its size, but kept inside
+    // this screen (the screen it stood on may be gone).
+    const std::optional<QRect> remembered = windows_.ui().rememberedPlace(objectName());
+    if (remembered && minimumSize() != maximumSize())
+        resize(remembered->size().boundedTo(available.size()).expandedTo(minimumSize()));
     fitIntoScreen(available);
     QPoint at = pos();
-    if (placement_ == Placement::Centred) {
+    if (remembered) {
+        at = remembered->topLeft();
+    } else if (placement_ == Placement::Centred) {
         const float left = (float(available.width()) - float(width())) / 2.0f;
         const float top = (float(available.height()) - float(height())) / 2.0f;
         at = QPoint(available.x() + int(left), available.y() + int(top));
@@ -222,6 +231,12 @@ void Window::placeOnScreen() {
     at.setY(std::max(available.top(),
                      std::min(at.y(), available.bottom() + 1 - height() - frame.height())));
     move(at);
+}
+
+void Window::hideEvent(QHideEvent* e) {
+    if (loaded_ && !beside_ && !e->spontaneous())
+        windows_.ui().rememberPlace(objectName(), QRect(pos(), size()));
+    QWidget::hideEvent(e);
 }
 
 void Window::closeEvent(QCloseEvent* e) {

@@ -50,8 +50,10 @@ class Window : public QWidget {
     // The window it was last placed beside, while that one exists.
     QWidget* besideOf() const { return beside_; }
 
-  protected:
+    // Every window of the program.
     Windows& windows() { return windows_; }
+
+  protected:
 
     // After setupUi: fixes the client size to the layout's and gives control-array members
     // their names ("Label3__3" in the form becomes "Label3(3)").
@@ -76,6 +78,7 @@ class Window : public QWidget {
     // Moves the window beside the window given to placeBeside.
     void moveBeside();
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override; // remembers where the window stood
     void keyPressEvent(QKeyEvent* e) override;
 
   private:

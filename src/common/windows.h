@@ -2,11 +2,15 @@
 // The program's windows: each exists once, is created the first time it is shown and is
 // afterwards only hidden and shown again, so it keeps its fields and working values until
 // the program ends.
+#include "common/core/sheet.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <any>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -59,6 +63,12 @@ class Windows : public QObject {
     // Asked before the program ends by 退出 or closing a window: false keeps it running (the
     // person cancelled saving the project). Nothing asks unless it is set.
     std::function<bool()> mayEnd;
+
+    // What the calculation sheets take from outside the calculators: the project's data by
+    // its keys (工程名称, 计算人, …), and the blocks (figures, tables) of what a computation
+    // handed over. Neither is asked for unless it is set.
+    std::function<std::map<std::string, std::string>()> projectData;
+    std::function<std::vector<sheet::Block>(const std::any& output)> sheetOutputs;
 
     // What F1 in a window does (the program shows its manual at the window's chapter).
     // Nothing happens unless it is set.

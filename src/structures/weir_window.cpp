@@ -43,13 +43,14 @@ WeirWindow::WeirWindow(Windows& windows)
     form_->Combo1->setEditText(form_->Combo1->itemText(0));
     // A typed formula name that matches no item computes nothing: the result box would go
     // on showing the previous formula's discharge as if it answered this 计算.
-    (new Bindings(*this, weir::calculator))
-        ->addChoice(
-            std::move(formulas), [this] { return currentFormula(); },
-            [this](const Method& m) {
-                form_->Combo1->setEditText(qsv(m.name));
-                chooseFormula();
-            });
+    auto* bindings = new Bindings(*this, weir::calculator);
+    bindings->addChoice(
+        std::move(formulas), [this] { return currentFormula(); },
+        [this](const Method& m) {
+            form_->Combo1->setEditText(qsv(m.name));
+            chooseFormula();
+        });
+    bindings->offerSheetBeside(form_->Command1, form_->Command4);
 
     for (const char* panel :
          {"Qelvan 水力计算程序组", "堰流、涵闸、隧洞水位流量关系", "意见与建议请告软件制作人员"}) {

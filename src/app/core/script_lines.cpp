@@ -6,7 +6,7 @@ namespace qelvan::script {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Verb>, 18> verbs{{
+constexpr std::array<std::pair<std::string_view, Verb>, 19> verbs{{
     {"set", Verb::Set},
     {"click", Verb::Click},
     {"choose", Verb::Choose},
@@ -25,6 +25,7 @@ constexpr std::array<std::pair<std::string_view, Verb>, 18> verbs{{
     {"detail", Verb::Detail},
     {"answer", Verb::Answer},
     {"project", Verb::Project},
+    {"cautions", Verb::Cautions},
 }};
 
 // Decodes the UTF-8 sequence at s[pos]: its code point and length. A byte that does not

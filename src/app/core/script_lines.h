@@ -30,7 +30,8 @@ enum class Verb {
     Groups,
     Detail,
     Answer,
-    Project
+    Project,
+    Cautions
 };
 
 // The verb written as `name`, or nothing for a word that is no verb.

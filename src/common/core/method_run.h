@@ -39,6 +39,9 @@ struct RunOutcome {
     InputRejected rejected; // Rejected: the message
     std::any output;        // Done: what the formula handed over besides texts
     std::vector<std::string> warnings; // Done: cautions about the results (Calculation::warn)
+    // Every value the run kept or showed, by name, as it last stood: the sheets write the
+    // intermediate values of this run from it, not values an earlier run left.
+    std::map<std::string, Value, std::less<>> kept;
 
     bool done() const { return end == End::Done; }
 };

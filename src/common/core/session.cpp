@@ -43,6 +43,7 @@ void Session::type(const Method& method, std::string_view name, std::string text
     std::string& now = f.text[std::string(name)];
     if (now == text) return;
     now = std::move(text);
+    f.lastRun.reset();
     f.partly.erase(std::string(name));
     f.derived.erase(std::string(name)); // typed over: the engineer's own value
     // A derived text goes stale with what it was derived from.
@@ -78,7 +79,9 @@ RunOutcome Session::compute(const Method& method, Progress* progress) {
         const Method& m_;
         Fields& f_;
     } screen(method, f);
-    RunOutcome out = run(method, values_, screen, progress);
+    RunRecorder recorder(method, screen);
+    RunOutcome out = run(method, values_, recorder, progress);
+    if (out.end != RunOutcome::End::Cancelled) f.lastRun = std::move(recorder).finish(out);
     if (out.done()) f.output = out.output;
     return out;
 }

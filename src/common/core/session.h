@@ -8,10 +8,12 @@
 // back into its input field does.
 #include "common/core/method.h"
 #include "common/core/method_run.h"
+#include "common/core/run_record.h"
 
 #include <any>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,6 +52,12 @@ class Session {
     }
     // What the method's last computation that ran to its end handed over besides texts.
     const std::any& output(const Method& method) const { return fieldsOf(method).output; }
+    // The method's last 计算 while it stands: none after a failure or once a field of the
+    // method has been typed into since, as a window's 计算书 refuses then.
+    const RunRecord* lastRun(const Method& method) const {
+        const auto& r = fieldsOf(method).lastRun;
+        return r ? &*r : nullptr;
+    }
 
     // What the method's report reads now: the working values, the fields, its output.
     std::unique_ptr<report::Sources> sources(const Method& method) const;
@@ -64,6 +72,7 @@ class Session {
         std::set<std::string, std::less<>> partly, derived;
         std::vector<std::string> shownLast;
         std::any output; // of the last computation that ran to its end
+        std::optional<RunRecord> lastRun;
     };
     Fields& fieldsOf(const Method& method);
     const Fields& fieldsOf(const Method& method) const;
