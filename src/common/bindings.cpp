@@ -228,12 +228,10 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
                         b.binding.hints->add(w, qsv(hint));
             }
         connectDerived(*b.method, b.binding);
-<<<<<<< HEAD
         connectEdits(*b.method, b.binding);
-=======
-        connectEdits(b.binding);
-        // A sheet tells the computation of the fields as they stand, or none.
-        for (const Field& f : b.binding.fields)
+        // A sheet tells the computation of the inputs as they stand, or none.
+        for (const Field& f : b.binding.fields) {
+            if (!b.method->input(f.name)) continue;
             for (QWidget* w : f.widgets) {
                 const auto drop = [&g] {
                     if (!g.lastRun) return;
@@ -247,7 +245,7 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
                 else if (auto* button = qobject_cast<QAbstractButton*>(w))
                     connect(button, &QAbstractButton::toggled, this, drop);
             }
->>>>>>> sheets
+        }
     }
 }
 
