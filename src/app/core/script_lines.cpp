@@ -6,24 +6,14 @@ namespace qelvan::script {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Verb>, 17> verbs{{
-    {"set", Verb::Set},
-    {"click", Verb::Click},
-    {"choose", Verb::Choose},
-    {"focus", Verb::Focus},
-    {"hover", Verb::Hover},
-    {"tab", Verb::Tab},
-    {"key", Verb::Key},
-    {"close", Verb::Close},
-    {"print", Verb::Print},
-    {"cell", Verb::Cell},
-    {"windows", Verb::Windows},
-    {"file", Verb::File},
-    {"cancel", Verb::Cancel},
-    {"grab", Verb::Grab},
-    {"groups", Verb::Groups},
-    {"detail", Verb::Detail},
-    {"answer", Verb::Answer},
+constexpr std::array<std::pair<std::string_view, Verb>, 20> verbs{{
+    {"set", Verb::Set},       {"click", Verb::Click},     {"choose", Verb::Choose},
+    {"focus", Verb::Focus},   {"hover", Verb::Hover},     {"tab", Verb::Tab},
+    {"key", Verb::Key},       {"close", Verb::Close},     {"print", Verb::Print},
+    {"cell", Verb::Cell},     {"windows", Verb::Windows}, {"file", Verb::File},
+    {"cancel", Verb::Cancel}, {"grab", Verb::Grab},       {"groups", Verb::Groups},
+    {"detail", Verb::Detail}, {"answer", Verb::Answer},   {"setcell", Verb::SetCell},
+    {"paste", Verb::Paste},   {"select", Verb::Select},
 }};
 
 // Decodes the UTF-8 sequence at s[pos]: its code point and length. A byte that does not
@@ -76,6 +66,34 @@ std::optional<Verb> verbNamed(std::string_view name) {
     for (const auto& [text, verb] : verbs)
         if (text == name) return verb;
     return std::nullopt;
+}
+
+std::optional<std::string> unescapeText(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size()) return std::nullopt;
+        switch (text[i]) {
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
 }
 
 std::pair<std::string_view, std::string_view> splitFirst(std::string_view text) {

@@ -22,5 +22,6 @@ inline constexpr const char* floodplainSection = "Tcjyl";
 inline constexpr const char* weir = "ylzhF";
 inline constexpr const char* waveRunup = "浪高";
 inline constexpr const char* manual = "frmHelp";
+inline constexpr const char* sectionEditor = "dmbj"; // 断面编辑
 
 } // namespace qelvan::names

@@ -52,7 +52,7 @@ void checkPoints(const SectionDraft& d, std::vector<Finding>& out) {
         const std::optional<float> y = cellValue(p.y, "高程", out, Place::Point, k);
         if (x && previousX && *x < *previousX)
             out.push_back({Place::Point, k, Severity::Warning,
-                           "起点距小于第 " + std::to_string(previous + 1) + " 点的：断面在此折回"});
+                           "起点距折回：小于第 " + std::to_string(previous + 1) + " 点的"});
         if (x && y) {
             const auto [at, first] = seen.emplace(std::pair(*x, *y), k);
             if (!first)

@@ -1,0 +1,332 @@
+// The section editor's window: the samples and a thousand drawn sections saved through it
+// read back to the same singles; Ctrl+V, Ctrl+Z and Ctrl+Y at the keyboard; a click on the
+// plot chooses its point; junk typed and pasted is marked, never saved and never crashes;
+// 编辑断面 and a dropped file in the two natural-section windows.
+#include "../common/quiet_interaction.h"
+#include "../temp_folder.h"
+#include "app/catalogue.h"
+#include "common/core/window_names.h"
+#include "common/windows.h"
+#include "drawn_sections.h"
+#include "flow/core/section_file.h"
+#include "flow/core/section_writing.h"
+#include "flow/section_edit_plot.h"
+#include "flow/section_editor_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QUrl>
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace qelvan {
+namespace {
+
+bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// Both readings give the same singles, bit for bit, banks included when asked.
+void expectSameSection(const section::SectionRead& a, const section::SectionRead& b, bool banks,
+                       const std::string& what) {
+    ASSERT_TRUE(a.section) << what << ": " << a.error;
+    ASSERT_TRUE(b.section) << what << ": " << b.error;
+    ASSERT_EQ(a.section->x.size(), b.section->x.size()) << what;
+    for (std::size_t k = 0; k < a.section->x.size(); ++k) {
+        ASSERT_TRUE(sameBits(a.section->x[k], b.section->x[k])) << what << " X" << k + 1;
+        ASSERT_TRUE(sameBits(a.section->y[k], b.section->y[k])) << what << " Y" << k + 1;
+    }
+    if (banks) {
+        EXPECT_TRUE(sameBits(a.section->xt, b.section->xt)) << what;
+        EXPECT_TRUE(sameBits(a.section->xc, b.section->xc)) << what;
+    }
+}
+
+struct SectionEditor : ::testing::Test {
+    test_support::QuietInteraction ui;
+    Windows windows{ui};
+    testing_support::TempFolder folder;
+    SectionEditorWindow* editor = nullptr;
+    QTableView* grid = nullptr;
+
+    void SetUp() override {
+        addAllWindows(windows);
+        editor = static_cast<SectionEditorWindow*>(windows.show(names::sectionEditor));
+        grid = editor->findChild<QTableView*>(QStringLiteral("Points"));
+        ASSERT_NE(grid, nullptr);
+    }
+    template <class T> T* control(QWidget* w, const char* name) {
+        T* c = w->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    void click(const char* button) { control<QPushButton>(editor, button)->click(); }
+    int rows() const { return grid->model()->rowCount(); }
+    QString cell(int row, int column) const {
+        return grid->model()->data(grid->model()->index(row, column)).toString();
+    }
+    void paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    }
+    QString sampleFile(const char* name) const {
+        return QString::fromUtf8(QELVAN_ASSETS) + "/samples/" + name;
+    }
+    // Saves under a new name through 另存为….
+    std::string saveAs(const std::string& name) {
+        const std::string path = folder.path() + "/" + name;
+        ui.chosenFile = QString::fromStdString(path);
+        ui.answer = Button::Yes; // warnings, if any: saved all the same
+        click("SaveAs");
+        return path;
+    }
+};
+
+TEST_F(SectionEditor, TheSamplesSavedReadBackTheSame) {
+    for (const char* name : {"natural-river.txt", "floodplain-river.txt"}) {
+        SCOPED_TRACE(name);
+        editor->editFor(nullptr, sampleFile(name), {});
+        const std::string saved = saveAs(std::string("saved-") + name);
+        EXPECT_TRUE(ui.texts.isEmpty()) << ui.texts.join('\n').toStdString();
+        const std::string sample = sampleFile(name).toStdString();
+        for (const bool banks : {false, true}) {
+            const section::SectionRead original = section::readSectionFile(sample, banks);
+            if (!original.section) continue; // the natural sample has no banks
+            expectSameSection(original, section::readSectionFile(saved, banks), banks, name);
+        }
+    }
+    // the floodplain sample comes back byte for byte
+    std::ifstream a(sampleFile("floodplain-river.txt").toStdString(), std::ios::binary);
+    std::ifstream b(folder.path() + "/saved-floodplain-river.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}),
+              std::string(std::istreambuf_iterator<char>(b), {}));
+}
+
+TEST_F(SectionEditor, AThousandDrawnSectionsPastedAndSavedReadBack) {
+    testing_support::SectionDraw draw(2024);
+    for (int n = 0; n < 1000; ++n) {
+        const testing_support::DrawnSection s = draw.next();
+        const std::string what = std::string(s.shape) + " #" + std::to_string(n);
+        // typed into a spreadsheet with every digit a double shows, then copied
+        QString table = QStringLiteral("起点距\t高程\r\n");
+        for (std::size_t k = 0; k < s.x.size(); ++k)
+            table += QString::number(double(s.x[k]) + 1e-9 * n, 'g', 17) + '\t' +
+                     QString::number(double(s.y[k]), 'g', 17) + "\r\n";
+        editor->editFor(nullptr, QString(), {});
+        paste(table);
+        ASSERT_EQ(rows(), int(s.x.size())) << what;
+        const bool banks = s.kt > 0 && s.kc > 0;
+        if (banks) {
+            control<QLineEdit>(editor, "Xt")->setText(cell(s.kt - 1, 0));
+            emit control<QLineEdit>(editor, "Xt")->textEdited(cell(s.kt - 1, 0));
+            control<QLineEdit>(editor, "Xc")->setText(cell(s.kc - 1, 0));
+            emit control<QLineEdit>(editor, "Xc")->textEdited(cell(s.kc - 1, 0));
+        }
+        const std::string saved = saveAs("drawn.txt");
+        ASSERT_TRUE(ui.texts.isEmpty()) << what << ": " << ui.texts.join('\n').toStdString();
+        // what the editor read from the pasted text, as the calculators read it back
+        std::string expected = std::to_string(s.x.size()) + "\n";
+        for (int k = 0; k < rows(); ++k)
+            expected += cell(k, 0).toStdString() + " " + cell(k, 1).toStdString() + "\n";
+        if (banks)
+            expected += cell(s.kt - 1, 0).toStdString() + " " + cell(s.kc - 1, 0).toStdString();
+        expectSameSection(section::readSection(expected, banks),
+                          section::readSectionFile(saved, banks), banks, what);
+        // and the grid holds what was pasted, as singles
+        for (int k = 0; k < rows(); ++k) {
+            const float x = float(double(s.x[std::size_t(k)]) + 1e-9 * n);
+            ASSERT_EQ(cell(k, 0).toStdString(), section::singleText(x)) << what;
+        }
+    }
+}
+
+TEST_F(SectionEditor, KeysPasteUndoAndRedo) {
+    QApplication::setActiveWindow(editor);
+    paste(QStringLiteral("0\t104\n20\t102.5\n40\t102\n"));
+    ASSERT_EQ(rows(), 3);
+    paste(QStringLiteral("50，101.8\n55　99\n"));
+    ASSERT_EQ(rows(), 5);
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rows(), 3);
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rows(), 0);
+    QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(rows(), 3);
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(rows(), 5);
+    EXPECT_EQ(cell(4, 1), QStringLiteral("99"));
+    // Delete removes the chosen rows, one step to undo
+    grid->selectRow(1);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(rows(), 4);
+    EXPECT_EQ(cell(1, 0), QStringLiteral("40"));
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(cell(1, 0), QStringLiteral("20"));
+}
+
+TEST_F(SectionEditor, AClickOnThePlotChoosesThePoint) {
+    editor->editFor(nullptr, sampleFile("floodplain-river.txt"), {});
+    auto* plot = control<SectionEditPlot>(editor, "Picture1");
+    const auto view = plot->picture().view();
+    ASSERT_TRUE(view);
+    const float x[] = {0, 20, 40, 50, 55, 65, 75, 80, 95, 120};
+    const float y[] = {104, 102.5f, 102, 101.8f, 99, 98, 99.2f, 101.9f, 102.2f, 104.5f};
+    for (int k = 0; k < 10; ++k) {
+        const QPoint at(int((x[k] - view->left) / (view->right - view->left) * plot->width()),
+                        int((view->top - y[k]) / (view->top - view->bottom) * plot->height()));
+        QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(grid->currentIndex().row(), k);
+    }
+    // far from any point: the choice stays
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, QPoint(2, plot->height() - 2));
+    EXPECT_EQ(grid->currentIndex().row(), 9);
+    // the chosen point becomes a bank point
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int((55 - view->left) / (view->right - view->left) * plot->width()),
+                             int((view->top - 99) / (view->top - view->bottom) * plot->height())));
+    click("SetXt");
+    EXPECT_EQ(control<QLineEdit>(editor, "Xt")->text(), QStringLiteral("55"));
+}
+
+TEST_F(SectionEditor, JunkIsMarkedAndNeverSaved) {
+    const char* const junk[] = {"",
+                                " ",
+                                "abc",
+                                "1,5",
+                                "１０４",
+                                "NaN",
+                                "-inf",
+                                "1e39",
+                                "&H10",
+                                "1D3",
+                                "--1",
+                                ".",
+                                "1.2.3",
+                                "0x1A",
+                                "10 m",
+                                "\t",
+                                "１２.５",
+                                "1e-999999",
+                                "99999999999999999999999999999999999999999999999"};
+    paste(QStringLiteral("0 104\n20 102.5\n40 102\n"));
+    const std::string target = folder.path() + "/never.txt";
+    for (const char* text : junk) {
+        SCOPED_TRACE(text);
+        grid->model()->setData(grid->model()->index(1, 1), QString::fromUtf8(text));
+        const QString check = cell(1, 3);
+        const bool reads =
+            section::readValue(QString::fromUtf8(text).trimmed().toStdString()).value.has_value();
+        if (reads) continue; // "1e-999999" reads as 0, as in a file
+        EXPECT_FALSE(check.isEmpty());
+        ui.texts.clear();
+        ui.chosenFile = QString::fromStdString(target);
+        click("SaveAs");
+        ASSERT_EQ(ui.texts.size(), 1);
+        EXPECT_TRUE(ui.texts[0].startsWith(QStringLiteral("断面有错，没有保存：")))
+            << ui.texts[0].toStdString();
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
+    }
+    // junk pasted: nothing is pasted, the rows are listed
+    for (const char* text : {"abc\ndef", "0\t1\t2\t3", "\x01\x02\x03", "1,5\t2,5", "起点距\n"}) {
+        ui.texts.clear();
+        paste(QString::fromUtf8(text));
+        EXPECT_EQ(rows(), 3) << text;
+        EXPECT_EQ(ui.texts.size(), 1) << text;
+    }
+    // junk typed into the bank fields
+    auto* xt = control<QLineEdit>(editor, "Xt");
+    auto* xc = control<QLineEdit>(editor, "Xc");
+    for (const char* text : {"abc", "1e39", "55.5", "-0", "２０"}) {
+        xt->setText(QString::fromUtf8(text));
+        emit xt->textEdited(xt->text());
+        EXPECT_FALSE(xt->toolTip().isEmpty() && xc->toolTip().isEmpty()) << text;
+    }
+}
+
+// 编辑断面 in a calculator window opens the editor with the window's file, and a save puts
+// the saved file into the window's path box.
+TEST_F(SectionEditor, EditSectionInBothCalculators) {
+    for (const char* window : {names::naturalSection, names::floodplainSection}) {
+        SCOPED_TRACE(window);
+        QWidget* w = windows.show(window);
+        auto* pathBox = control<QPlainTextEdit>(w, "Text1");
+        pathBox->setPlainText(sampleFile("floodplain-river.txt"));
+        control<QPushButton>(w, "EditSection")->click();
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(rows(), 10);
+        EXPECT_EQ(control<QLineEdit>(editor, "Xc")->text(), QStringLiteral("80"));
+        const std::string saved = saveAs(std::string(window) + ".txt");
+        EXPECT_EQ(pathBox->toPlainText().toStdString(), saved);
+        w->hide();
+    }
+}
+
+struct SectionDrop : SectionEditor {
+    // Drags `urls` onto `target` and drops them there; whether the drag was taken.
+    bool drop(QWidget* target, const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        return dropped.isAccepted();
+    }
+};
+
+TEST_F(SectionDrop, AFileDroppedAnywhereOnTheWindowIsChosen) {
+    const std::string file = folder.file("dropped.txt", "3\r\n0,10\r\n5,8.5\r\n10,10\r\n");
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(file));
+    for (const char* window : {names::naturalSection, names::floodplainSection}) {
+        SCOPED_TRACE(window);
+        QWidget* w = windows.show(window);
+        auto* pathBox = control<QPlainTextEdit>(w, "Text1");
+        auto* field = control<QLineEdit>(w, "Text8");
+        const QString before = field->text();
+        for (QWidget* target :
+             {static_cast<QWidget*>(w), static_cast<QWidget*>(field), pathBox->viewport(),
+              control<QWidget>(w, "Picture1"), control<QWidget>(w, "Label4")}) {
+            pathBox->clear();
+            EXPECT_TRUE(drop(target, {url})) << target->objectName().toStdString();
+            EXPECT_EQ(pathBox->toPlainText().toStdString(), file);
+        }
+        EXPECT_EQ(field->text(), before); // a field takes no file name as text
+        w->hide();
+    }
+}
+
+TEST_F(SectionDrop, WhatIsNoSingleFileIsNotTaken) {
+    QWidget* w = windows.show(names::naturalSection);
+    auto* pathBox = control<QPlainTextEdit>(w, "Text1");
+    pathBox->setPlainText(QStringLiteral("kept.txt"));
+    const QUrl a = QUrl::fromLocalFile(QString::fromStdString(folder.file("a.txt", "1 0 0")));
+    const QUrl b = QUrl::fromLocalFile(QString::fromStdString(folder.file("b.txt", "1 0 0")));
+    EXPECT_FALSE(drop(w, {a, b}));
+    EXPECT_FALSE(drop(w, {QUrl::fromLocalFile(QString::fromStdString(folder.path()))}));
+    EXPECT_FALSE(drop(w, {QUrl(QStringLiteral("https://example.org/section.txt"))}));
+    EXPECT_FALSE(drop(w, {}));
+    EXPECT_EQ(pathBox->toPlainText(), QStringLiteral("kept.txt"));
+    // a name that cannot stand for its bytes (GBK bytes, as Qt reads them) is refused
+    const QString gbk = QFile::decodeName(QByteArray("/tmp/\xb6\xcf\xc3\xe6.txt"));
+    EXPECT_TRUE(drop(w, {QUrl::fromLocalFile(gbk)}));
+    EXPECT_EQ(pathBox->toPlainText(), QStringLiteral("kept.txt"));
+    ASSERT_EQ(ui.texts.size(), 1);
+    EXPECT_TRUE(ui.texts[0].startsWith(QStringLiteral("文件名含有无法识别的字符，无法打开：")))
+        << ui.texts[0].toStdString();
+}
+
+} // namespace
+} // namespace qelvan
