@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(build-essential cmake ninja-build pkg-config googletest libgtest-dev
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           fonts-wqy-zenhei fonts-arphic-ukai fontconfig qt6-translations-l10n desktop-file-utils
-          bc time locales)
+          nlohmann-json3-dev bc time locales)
 # A script may ask for more (scripts/test --sanitize and --fuzz: clang and its runtimes).
 packages+=(${extra_packages[@]+"${extra_packages[@]}"})
 sudo=""

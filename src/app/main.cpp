@@ -2,6 +2,7 @@
 #include "app/catalogue.h"
 #include "app/fonts.h"
 #include "app/manual_window.h"
+#include "app/project_keeper.h"
 #include "app/offscreen.h"
 #include "app/script_interaction.h"
 #include "app/script_runner.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <cerrno>
 #include <csignal>
@@ -80,9 +83,12 @@ int main(int argc, char** argv) {
         qelvan::ScriptInteraction io(stdout);
         qelvan::Windows windows(io);
         qelvan::addAllWindows(windows);
+        // Script mode keeps no recovery copy and remembers nothing between runs: what it
+        // prints follows from the script alone.
+        qelvan::ProjectKeeper project(windows, QString(), false);
         windows.show(qelvan::names::mainMenu);
         qelvan::script::LineReader lines(in);
-        return qelvan::ScriptRunner(windows, io).run(lines);
+        return qelvan::ScriptRunner(windows, io, &project).run(lines);
     }
 
     // The first open dialog starts among the sample sections beside the manual.
@@ -91,7 +97,15 @@ int main(int argc, char** argv) {
         manual.isEmpty() ? QString() : QFileInfo(manual).dir().filePath(QStringLiteral("samples")));
     qelvan::Windows windows(io);
     qelvan::addAllWindows(windows);
+    qelvan::ProjectKeeper project(
+        windows, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), true);
     QObject::connect(&windows, &qelvan::Windows::programEnded, &app, &QApplication::quit);
     windows.show(qelvan::names::mainMenu);
+    // `qelvan PATH.qelvan` opens a project; otherwise a run that did not end normally offers
+    // what it had typed.
+    if (argc >= 2 && argv[1][0] != '-')
+        project.open(QFile::decodeName(argv[1]));
+    else
+        project.offerRecovery();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/script_runner.h"
 
+#include "app/project_keeper.h"
 #include "app/script_interaction.h"
 #include "common/bindings.h"
 #include "common/windows.h"
@@ -130,6 +131,8 @@ void ScriptRunner::perform(const script::Line& line) {
         return paste(args);
     case script::Verb::Select:
         return select(args);
+    case script::Verb::Project:
+        return project(args);
     }
 }
 
@@ -474,6 +477,16 @@ void ScriptRunner::groups(const QString& name) {
             }
         }
     }
+}
+
+void ScriptRunner::project(const QString& args) {
+    if (!project_) throw ScriptError("no project in this run");
+    const auto [what, path] = splitFirst(args);
+    if (what == QLatin1String("new") && path.isEmpty()) return void(project_->newProject());
+    if (path.isEmpty()) throw ScriptError("project needs save PATH, open PATH or new");
+    if (what == QLatin1String("save")) return void(project_->saveAs(path));
+    if (what == QLatin1String("open")) return void(project_->open(path));
+    throw ScriptError(("project " + what + "?").toStdString());
 }
 
 } // namespace qelvan

@@ -14,12 +14,15 @@ class QWidget;
 
 namespace qelvan {
 
+class ProjectKeeper;
 class ScriptInteraction;
 class Windows;
 
 class ScriptRunner {
   public:
-    ScriptRunner(Windows& windows, ScriptInteraction& io) : windows_(windows), io_(io) {}
+    // `project`: the keeper the `project` verb acts through, if any.
+    ScriptRunner(Windows& windows, ScriptInteraction& io, ProjectKeeper* project = nullptr)
+        : windows_(windows), io_(io), project_(project) {}
 
     // Runs the lines of the script (UTF-8 text); returns the exit status (0, or 2 after a
     // script error, whose message has been written to standard error).
@@ -65,9 +68,11 @@ class ScriptRunner {
     void listWindows(const QString& args);
     void grab(const QString& args);
     void groups(const QString& name);
+    void project(const QString& args);
 
     Windows& windows_;
     ScriptInteraction& io_;
+    ProjectKeeper* project_;
 };
 
 } // namespace qelvan

@@ -1,5 +1,6 @@
 #include "common/bindings.h"
 
+#include "common/core/number_read.h"
 #include "common/core/session.h"
 #include "common/derived_mark.h"
 #include "common/field.h"
@@ -125,6 +126,7 @@ const Field* fieldOf(const Binding& binding, std::string_view name) {
 struct Bindings::Group {
     std::vector<Bound> methods;
     Chooser chosen;
+    std::function<void(const Method&)> choose;
     std::map<const Method*, std::any> outputs; // of each method's last 计算 that ran to its end
 
     const Bound* current() const {
@@ -176,9 +178,11 @@ void Bindings::add(const Method& method, Binding binding) {
     addChoice({{&method, std::move(binding)}}, [&method] { return &method; });
 }
 
-void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods, Chooser chosen) {
+void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods, Chooser chosen,
+                         std::function<void(const Method&)> choose) {
     auto group = std::make_unique<Group>();
     group->chosen = std::move(chosen);
+    group->choose = std::move(choose);
     for (auto& [method, binding] : methods) {
         check(*method, binding);
         group->methods.push_back({method, std::move(binding)});
@@ -215,6 +219,63 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
                         b.binding.hints->add(w, qsv(hint));
             }
         connectDerived(*b.method, b.binding);
+        connectEdits(b.binding);
+    }
+}
+
+void Bindings::connectEdits(const Binding& binding) {
+    for (const Field& f : binding.fields)
+        for (QWidget* w : f.widgets) {
+            if (auto* line = qobject_cast<QLineEdit*>(w))
+                connect(line, &QLineEdit::textChanged, this, &Bindings::edited);
+            else if (auto* box = qobject_cast<QPlainTextEdit*>(w))
+                connect(box, &QPlainTextEdit::textChanged, this, &Bindings::edited);
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                connect(button, &QAbstractButton::toggled, this, &Bindings::edited);
+        }
+}
+
+project::WindowInputs Bindings::inputs() const {
+    project::WindowInputs out;
+    for (const auto& g : groups_) {
+        if (g->methods.size() > 1)
+            if (const Method* m = g->chosen()) out.mode = std::string(m->name);
+        for (const Bound& b : g->methods) {
+            auto& texts = out.texts[std::string(b.method->name)];
+            for (const Input& in : b.method->inputs)
+                texts[std::string(in.name())] = textOf(*fieldOf(b.binding, in.name()));
+        }
+    }
+    return out;
+}
+
+void Bindings::restore(const project::WindowInputs& inputs) {
+    for (const auto& g : groups_) {
+        for (const Bound& b : g->methods) {
+            const auto texts = inputs.texts.find(std::string(b.method->name));
+            if (texts == inputs.texts.end()) continue;
+            for (const Input& in : b.method->inputs) {
+                const auto text = texts->second.find(std::string(in.name()));
+                if (text == texts->second.end()) continue;
+                const Field& f = *fieldOf(b.binding, in.name());
+                if (in.reading == Reading::Choice) {
+                    // Option buttons exclude one another, and none may be left checked.
+                    const std::size_t chosen = std::size_t(readLeading(text->second));
+                    for (std::size_t k = 0; k < f.widgets.size(); ++k) {
+                        auto* button = static_cast<QAbstractButton*>(f.widgets[k]);
+                        const bool exclusive = button->autoExclusive();
+                        button->setAutoExclusive(false);
+                        button->setChecked(k + 1 == chosen);
+                        button->setAutoExclusive(exclusive);
+                    }
+                } else {
+                    setText(f, QString::fromStdString(text->second));
+                }
+            }
+        }
+        if (g->choose && !inputs.mode.empty())
+            for (const Bound& b : g->methods)
+                if (b.method->name == inputs.mode) g->choose(*b.method);
     }
 }
 

@@ -5,6 +5,7 @@
 // fields read only in part; they hold no knowledge of any calculation themselves.
 #include "common/core/method.h"
 #include "common/core/method_run.h"
+#include "common/core/project_file.h"
 #include "common/report_file.h"
 
 #include <QObject>
@@ -63,8 +64,11 @@ class Bindings : public QObject {
     // Methods that share their buttons (modes, formulas picked from a list): 计算 and the
     // report act on the one `chosen` names at the moment, and show the common error box
     // when it names none.
+    // `choose` makes a method the chosen one, as the window's own controls do (a project
+    // restores the window's mode through it).
     using Chooser = std::function<const Method*()>;
-    void addChoice(std::vector<std::pair<const Method*, Binding>> methods, Chooser chosen);
+    void addChoice(std::vector<std::pair<const Method*, Binding>> methods, Chooser chosen,
+                   std::function<void(const Method&)> choose = {});
 
     struct Bound {
         const Method* method;
@@ -75,6 +79,19 @@ class Bindings : public QObject {
 
     // A computation beside the window shows its progress after this long (ms).
     static constexpr int showProgressAfter = 300;
+
+    // The texts of every bound input, method by method (a choice as its option's number),
+    // and the method chosen where methods share their buttons: what a project keeps.
+    project::WindowInputs inputs() const;
+    // Puts back the texts and choices a project kept, exactly as they were typed; inputs it
+    // does not name keep their texts.
+    void restore(const project::WindowInputs& inputs);
+
+  signals:
+    // A field or choice of a bound method changed, by typing or otherwise.
+    void edited();
+    // A 计算 ended (whatever its outcome but a cancel).
+    void computed();
 
   private:
     struct Group;
@@ -87,6 +104,7 @@ class Bindings : public QObject {
     void writeReport(Group& g);
     void check(const Method& method, const Binding& binding) const;
     void connectDerived(const Method& method, const Binding& binding);
+    void connectEdits(const Binding& binding);
 
     Window& window_;
     const Calculator& calculator_;

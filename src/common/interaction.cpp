@@ -18,11 +18,18 @@ namespace {
 struct ButtonForm {
     Button button;
     const char* caption;
-    QMessageBox::ButtonRole role; // Escape presses the one No button
+    QMessageBox::ButtonRole role; // Escape presses the button that declines
 };
 constexpr ButtonForm buttonForms[] = {
     {Button::Yes, "是", QMessageBox::YesRole},
     {Button::No, "否", QMessageBox::NoRole},
+    {Button::Save, "保存", QMessageBox::AcceptRole},
+    {Button::DontSave, "不保存", QMessageBox::DestructiveRole},
+    {Button::Cancel, "取消", QMessageBox::RejectRole},
+    {Button::Restore, "恢复", QMessageBox::AcceptRole},
+    {Button::Discard, "丢弃", QMessageBox::DestructiveRole},
+    {Button::UseFile, "使用文件", QMessageBox::AcceptRole},
+    {Button::UseCopy, "使用工程中的副本", QMessageBox::RejectRole},
 };
 
 const ButtonForm& formOf(Button button) {

@@ -13,7 +13,7 @@ namespace qelvan {
 enum class MessageIcon { None, Information, Question, Warning, Critical };
 
 // The buttons a question may offer.
-enum class Button { Yes, No };
+enum class Button { Yes, No, Save, DontSave, Cancel, Restore, Discard, UseFile, UseCopy };
 
 // Its caption as the box shows it ("是", "否"), and the button of a caption.
 QString caption(Button button);

@@ -136,7 +136,7 @@ void Window::clearFields(std::initializer_list<QWidget*> fields) {
 }
 
 void Window::quit() {
-    windows_.endProgram();
+    windows_.requestEnd();
 }
 
 void Window::showEvent(QShowEvent* e) {
@@ -214,8 +214,10 @@ void Window::placeOnScreen() {
 
 void Window::closeEvent(QCloseEvent* e) {
     if (closing_ == Closing::EndsProgram && !windows_.ended()) {
-        e->accept();
-        windows_.endProgram();
+        if (windows_.requestEnd())
+            e->accept();
+        else
+            e->ignore();
         return;
     }
     QWidget::closeEvent(e);

@@ -42,6 +42,7 @@ QWidget* Windows::get(const QString& name) {
     QWidget* w = it->second(*this);
     w->setObjectName(name);
     created_.push_back(w);
+    emit windowCreated(w);
     return w;
 }
 
@@ -57,6 +58,13 @@ void Windows::switchTo(QWidget* from, const QString& to) {
     if (!has(to)) throw std::logic_error("no window is known as " + to.toStdString());
     if (from) from->hide();
     show(to);
+}
+
+bool Windows::requestEnd() {
+    if (ended_) return true;
+    if (mayEnd && !mayEnd()) return false;
+    endProgram();
+    return true;
 }
 
 void Windows::endProgram() {

@@ -52,10 +52,18 @@ class Windows : public QObject {
 
     // Ends the program at once: nothing is asked and nothing is saved.
     void endProgram();
+    // Ends the program unless `mayEnd` says no; true when it ended.
+    bool requestEnd();
     bool ended() const { return ended_; }
+
+    // Asked before the program ends by 退出 or closing a window: false keeps it running (the
+    // person cancelled saving the project). Nothing asks unless it is set.
+    std::function<bool()> mayEnd;
 
   signals:
     void programEnded();
+    // A window was made (its object name is set).
+    void windowCreated(QWidget* window);
 
   private:
     Interaction& ui_;

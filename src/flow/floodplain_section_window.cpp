@@ -8,6 +8,7 @@
 #include "common/interaction.h"
 #include "flow/core/floodplain_calculation.h"
 #include "flow/section_editing.h"
+#include "flow/section_figure.h"
 #include "ui_floodplain_section_window.h"
 
 #include <QApplication>
@@ -86,8 +87,10 @@ FloodplainSectionWindow::FloodplainSectionWindow(Windows& windows)
         ->addChoice(
             {{&fp::dischargeAtDepth, mode(fp::input::depth, form_->Text4)},
              {&fp::depthOfDischarge, mode(fp::input::discharge, form_->Text8)}},
-            [this] { return byDischarge_ ? &fp::depthOfDischarge : &fp::dischargeAtDepth; });
+            [this] { return byDischarge_ ? &fp::depthOfDischarge : &fp::dischargeAtDepth; },
+            [this](const Method& m) { chooseMode(&m == &fp::depthOfDischarge); });
 
+    offerFigureSave(*this, form_->SavePicture, form_->Picture1);
     connect(form_->Command4, &QPushButton::clicked, this, &FloodplainSectionWindow::openData);
     offerSectionEditing(*this, windows, form_->EditSection, form_->Text1);
     acceptSectionDrops(*this, form_->Text1);
@@ -136,6 +139,8 @@ void FloodplainSectionWindow::plot(const floodplain::Picture& p) {
     picture->addLine(xmin, marks, xt, marks, QColor(0, 0, 255));
     picture->addLine(xc, marks, xmax, marks, QColor(0, 0, 255));
     picture->addLine(xt, marks, xc, marks, QColor(175, 25, 50));
+    // The figure draws the division afresh from the bank points and widths.
+    picture->divide({xt, xc, p.y[p.kt - 1], p.y[p.kc - 1], p.bt, p.bc});
 }
 
 } // namespace qelvan

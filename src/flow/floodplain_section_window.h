@@ -2,7 +2,7 @@
 // Tcjyl: uniform flow in a surveyed natural section divided into main channel and
 // floodplains, in two modes chosen by the field that last had the focus: the discharge at
 // a given depth, or the depth of a given discharge. Draws the section with the widths of
-// the parts, and writes a comma-separated report of the current mode.
+// the parts, saves it as a figure, and writes a comma-separated report of the current mode.
 #include "common/form_window.h"
 
 namespace Ui {

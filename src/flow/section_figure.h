@@ -1,7 +1,9 @@
 #pragma once
-// The section plot as a figure for an assessment report: the picture as the window shows it,
-// with offset and elevation axes in metres and the water level's elevation written beside
-// the water line, saved as PNG or SVG. Shared by the natural-section windows.
+// The section plot as a figure for an assessment report, drawn afresh from the section's
+// points and level rather than copied from the screen: the ground with the soil beneath, the
+// water over the wet parts with its level written beside it, a division into main channel
+// and floodplains with the widths of the parts, a light grid and axes in metres. Saved as
+// PNG, SVG or JPEG. Shared by the natural-section windows.
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -18,11 +20,17 @@ class Window;
 // The figure's size in pixels (the SVG's view box).
 inline constexpr QSize sectionFigureSize(1200, 840);
 
-// The dialog filter of 保存图片….
+// The dialog filter of 保存图片…. JPEG is taken by its ending too.
 inline const char* const figureFilter = "PNG 图片(*.png)|*.png|SVG 图形(*.svg)|*.svg";
 
-// The figure's file bytes for `path`: SVG when the name ends in ".svg" (any case), PNG
-// otherwise; nothing when it cannot be drawn.
+enum class FigureFormat { Png, Svg, Jpeg };
+
+// The format the name's ending asks for, in any case: ".png", ".svg", ".jpg" or ".jpeg"; a
+// name without an ending is PNG. Nothing for any other ending.
+std::optional<FigureFormat> figureFormat(const QString& path);
+
+// The figure's file bytes in the format of `path`'s ending; nothing when the ending names
+// no format or the figure cannot be drawn.
 std::optional<QByteArray> sectionFigureBytes(const SectionPicture& picture, const QString& path);
 
 // Writes the figure to `path`, replacing any file of that name (files::writeWhole). All or
@@ -32,9 +40,9 @@ bool saveSectionFigure(const SectionPicture& picture, const QString& path);
 
 // 保存图片… of a window's section plot: the button is enabled once the plot has been
 // drawn; it asks for a file name through the window's file-dialog seam (offering the last
-// one chosen), asks before an existing file is replaced ("确认另存为", 是/否, 否 by default),
-// and writes the figure, reporting a file that cannot be written or a name that cannot
-// stand for its file's bytes.
+// one chosen), refuses a name whose ending names no format, asks before an existing file is
+// replaced ("确认另存为", 是/否, 否 by default), and writes the figure, reporting a file that
+// cannot be written or a name that cannot stand for its file's bytes.
 void offerFigureSave(Window& window, QAbstractButton* button, SectionPlot* plot);
 
 } // namespace qelvan

@@ -66,7 +66,10 @@ void SectionPicture::draw(const std::vector<float>& x, const std::vector<float>&
     marks_.clear();
     view_.reset();
     level_.reset();
+    division_.reset();
     const std::size_t n = std::min(x.size(), y.size());
+    x_.assign(x.begin(), x.begin() + n);
+    y_.assign(y.begin(), y.begin() + n);
     if (n == 0) return;
 
     const auto [xLow, xHigh] = std::minmax_element(x.begin(), x.begin() + n);
@@ -104,6 +107,10 @@ void SectionPicture::addText(double x, double y, const QString& text) {
 
 void SectionPicture::addLine(double x1, double y1, double x2, double y2, QColor color) {
     marks_.push_back({Mark::Kind::Line, QPointF(x1, y1), QPointF(x2, y2), color, 1, {}});
+}
+
+void SectionPicture::divide(const Division& division) {
+    division_ = division;
 }
 
 std::optional<SectionPicture::View> SectionPicture::view() const {

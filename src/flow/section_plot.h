@@ -12,10 +12,12 @@ class SectionPlot : public QWidget {
   public:
     explicit SectionPlot(QWidget* parent = nullptr);
 
-    // As SectionPicture::draw, addText and addLine; the widget repaints.
+    // As SectionPicture::draw, addText, addLine and divide; the widget repaints (the division
+    // only shows in a figure).
     void draw(const std::vector<float>& x, const std::vector<float>& y, double level);
     void addText(double x, double y, const QString& text);
     void addLine(double x1, double y1, double x2, double y2, QColor color);
+    void divide(const SectionPicture::Division& division) { picture_.divide(division); }
 
     const SectionPicture& picture() const { return picture_; }
 

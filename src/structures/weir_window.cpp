@@ -43,9 +43,13 @@ WeirWindow::WeirWindow(Windows& windows)
     form_->Combo1->setEditText(form_->Combo1->itemText(0));
     // A typed formula name that matches no item computes nothing: the result box would go
     // on showing the previous formula's discharge as if it answered this 计算.
-    (new Bindings(*this, weir::calculator))->addChoice(std::move(formulas), [this] {
-        return currentFormula();
-    });
+    (new Bindings(*this, weir::calculator))
+        ->addChoice(
+            std::move(formulas), [this] { return currentFormula(); },
+            [this](const Method& m) {
+                form_->Combo1->setEditText(qsv(m.name));
+                chooseFormula();
+            });
 
     for (const char* panel :
          {"Qelvan 水力计算程序组", "堰流、涵闸、隧洞水位流量关系", "意见与建议请告软件制作人员"}) {

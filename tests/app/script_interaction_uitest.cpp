@@ -74,9 +74,11 @@ TEST(ScriptQuestion, AnAnswerTheQuestionDoesNotOfferIsAFailureOfThatAction) {
 TEST(ScriptQuestion, ButtonsAreNamedByTheirCaptions) {
     EXPECT_EQ(buttonCaptioned(QStringLiteral("是")), Button::Yes);
     EXPECT_EQ(buttonCaptioned(QStringLiteral("否")), Button::No);
-    for (const char* junk : {"", "是 ", "Yes", "取消", "是否"})
+    EXPECT_EQ(buttonCaptioned(QStringLiteral("取消")), Button::Cancel);
+    for (const char* junk : {"", "是 ", "Yes", "确定", "是否"})
         EXPECT_EQ(buttonCaptioned(QString::fromUtf8(junk)), std::nullopt) << junk;
-    for (Button b : {Button::Yes, Button::No})
+    for (Button b : {Button::Yes, Button::No, Button::Save, Button::DontSave, Button::Cancel,
+                     Button::Restore, Button::Discard, Button::UseFile, Button::UseCopy})
         EXPECT_EQ(buttonCaptioned(caption(b)), b);
 }
 

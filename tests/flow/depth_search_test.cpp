@@ -195,3 +195,40 @@ TEST(BoundedDepthSearch, EvaluatesFewStepsHoweverDeepTheAnswer) {
 
 } // namespace
 } // namespace qelvan::flow
+
+namespace qelvan::flow {
+namespace {
+
+TEST(BoundedDepthSearch, PassesTheStepsAtTheLevelOfASettledOne) {
+    // Steps whose level (the counter in whole centimetres) is one give one step: a discharge
+    // rising with the level, reached at the level of `target` cm; no bound at all.
+    const Stepping stepping{0, 1000, 200000};
+    const auto level = [](double h) { return std::floor(h * 100); };
+    for (const double target : {0.0, 7.0, 1234.0, 1999.0, 1e9}) {
+        SCOPED_TRACE(target);
+        long evaluations = 0;
+        const auto evaluate = [&](double h) {
+            ++evaluations;
+            return Trial{h, long(level(h))};
+        };
+        const auto reached = [&](const Trial& t) { return double(t.index) >= target; };
+        const Searched<Trial> every = searchDepth(stepping, evaluate, reached);
+        evaluations = 0;
+        const Searched<Trial> bounded =
+            searchDepthBounded(stepping, evaluate, reached, noBound, {}, level);
+        expectSame(bounded, every);
+        // the first step of each level, and the last step when never reached
+        EXPECT_LE(evaluations, std::min<double>(target, 2000) + 2);
+    }
+}
+
+TEST(BoundedDepthSearch, LevelsHoldStepsOnlyFarFromTheDatum) {
+    EXPECT_FALSE(levelsHoldSteps(100));
+    EXPECT_FALSE(levelsHoldSteps(-1e12));
+    EXPECT_TRUE(levelsHoldSteps(1e13)); // doubles 0.002 m apart
+    EXPECT_TRUE(levelsHoldSteps(-1e30));
+    EXPECT_FALSE(levelsHoldSteps(HUGE_VAL));
+}
+
+} // namespace
+} // namespace qelvan::flow

@@ -60,6 +60,32 @@ class SectionDraw {
         return s;
     }
 
+    // Turns the offsets back `times` times, a common survey slip: a point put a little behind
+    // the one before it, the points after it left where they were or moved back with it.
+    void turnBack(DrawnSection& s, int times) {
+        const int n = int(s.x.size());
+        for (int t = 0; t < times && n > 1; ++t) {
+            const int k = integer(1, n - 1);
+            const double back = pick<double>({0.05, 1, 5, 50}) * uniform(0.01, 1.5);
+            const bool rest = chance(0.5);
+            s.x[k] = float(double(s.x[k - 1]) - back);
+            for (int j = k + 1; rest && j < n; ++j)
+                s.x[j] = float(double(s.x[j]) - back);
+        }
+    }
+
+    // Moves the section far up or down, to an elevation of up to `farthest` in magnitude (in
+    // single precision the heights then come in steps of up to farthest · 2^-24), its heights
+    // now and then scaled up so that its shape shows through those steps.
+    void raise(DrawnSection& s, double farthest) {
+        const double base = pick<double>({1, -1, 0.999, -0.99}) * farthest *
+                            pick<double>({1, 0.5, 0.1, 0.0050001, 0.00032768, 0.003, 3.3e-4, 1e-5});
+        const double scale = pick<double>({1, 1, 10, 100});
+        const double lowest = *std::min_element(s.y.begin(), s.y.end());
+        for (float& y : s.y)
+            y = float(base + (double(y) - lowest) * scale);
+    }
+
   private:
     // Points at rising offsets from the left edge of the section, one width apart on average;
     // now and then two at one offset (a vertical step).

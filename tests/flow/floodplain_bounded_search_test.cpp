@@ -138,6 +138,84 @@ TEST(FloodplainBoundedSearch, DrawnSectionsGiveTheOutcomeOfTheScan) {
     }
 }
 
+namespace {
+
+// Drawn sections changed by `change`, each searched for a drawn discharge both ways.
+template <class Change>
+void expectDrawnSearchesAlike(std::uint64_t seed, int trials, Change change) {
+    testing_support::SectionDraw draw(seed);
+    flow::DepthCounter counter(flow::depthStep, flow::depthStep);
+    for (int trial = 0; trial < trials && !::testing::Test::HasFailure(); ++trial) {
+        testing_support::DrawnSection d = draw.next();
+        change(draw, d);
+        const Banks banks = matchBanks(d.x, d.x[d.kt - 1], d.x[d.kc - 1]);
+        Section s(d.x, d.y, banks);
+        const Reach reach{float(draw.uniform(1e-5, 0.02)), draw.uniform(0.012, 0.04),
+                          float(draw.uniform(0.015, 0.1))};
+        const double q = testing_support::drawnTarget(draw, 1500, [&](long k) {
+            Flow f;
+            try {
+                s.flowAt(s.bed() + counter.at(k), reach, f);
+            } catch (const CalcFailure&) {
+                return 1.0;
+            }
+            return f.p;
+        });
+        SCOPED_TRACE(testing::Message() << "trial " << trial << " " << d.shape << ": "
+                                        << described(d.x, d.y, banks, reach, q));
+        expectSameSearch(d.x, d.y, banks, reach, q);
+    }
+}
+
+} // namespace
+
+TEST(FloodplainBoundedSearch, DrawnSectionsWithOffsetsTurnedBackGiveTheOutcomeOfTheScan) {
+    expectDrawnSearchesAlike(
+        9, 1500, [](testing_support::SectionDraw& draw, testing_support::DrawnSection& d) {
+            draw.turnBack(d, draw.chance(0.5) ? 1 : draw.integer(2, 5));
+        });
+}
+
+TEST(FloodplainBoundedSearch, DrawnSectionsFarUpOrDownGiveTheOutcomeOfTheScan) {
+    // up to ±10 000 km, where a single-precision elevation comes in steps of 1 m, and beyond
+    expectDrawnSearchesAlike(
+        10, 600, [](testing_support::SectionDraw& draw, testing_support::DrawnSection& d) {
+            draw.raise(d, draw.chance(0.8) ? 1e7 : draw.pick<double>({1e9, 1e12, 1e15, 1e18}));
+            if (draw.chance(0.3)) draw.turnBack(d, draw.integer(1, 3));
+        });
+}
+
+TEST(FloodplainBoundedSearch, LevelsThatFailOnTheWayAreFoundWhereTheScanFindsThem) {
+    const Reach r = riverReach;
+    // The bed point at −0.0004 m reads back as −0.0004, which the counter reaches after four
+    // steps exactly: the fifth level is Z = 0, where the segment from −1e-45 to 1e-45 m, 1 km
+    // wide, is cut. Its crossing, interpolated in single precision, divides 1000 m by a rise
+    // of 3e-45 m: beyond the single range, the level fails.
+    const std::vector<float> flatX{0, 10, 20, 1020, 1030}, flatY{1, -0.0004f, -1e-45f, 1e-45f, 1};
+    // Offsets that turn back to 2^-149 m of where they began: from Z = −0.0002 m on the water's
+    // first crossing lies at the first point's offset 2^-149 m, its last at the fifth's, 2^-148 m,
+    // so W = 2^-149 m, and the main channel, wet over 100 m between them, has a mean depth
+    // Hc = Ac / W beyond the single range: the level fails.
+    const float a = 0x1p-149f, b = 0x1p-148f;
+    const std::vector<float> foldX{0, a, 100, 100, b, b, 1};
+    const std::vector<float> foldY{1, -0.0004f, -0.0004f, -0.0002f, -0.0002f, 1, 1};
+    const struct {
+        const char* what;
+        const std::vector<float>&x, &y;
+        Banks banks;
+    } cases[] = {
+        {"a crossing that overflows", flatX, flatY, matchBanks(flatX, 0, 1030)},
+        {"a water surface 2^-149 m wide", foldX, foldY, matchBanks(foldX, 0, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ended every = searched(c.x, c.y, c.banks, r, 1e9, flow::Scan::EveryStep);
+        EXPECT_TRUE(every.failed);
+        EXPECT_LT(every.out.h, 0.00045);
+        expectSame(searched(c.x, c.y, c.banks, r, 1e9, flow::Scan::Bounded), every);
+    }
+}
+
 TEST(FloodplainBoundedSearch, FailuresAndInputsOutsideTheBoundsGiveTheOutcomeOfTheScan) {
     const Banks banks = matchBanks(riverX, 50, 80);
     const Reach r = riverReach;
@@ -171,4 +249,10 @@ TEST(FloodplainBoundedSearch, FailuresAndInputsOutsideTheBoundsGiveTheOutcomeOfT
     expectSameSearch(turningX, turningY, matchBanks(turningX, 10, 30), r, 5);
     const std::vector<float> farX{0, 2e7f, 4e7f}, farY{105, 100, 105};
     expectSameSearch(farX, farY, matchBanks(farX, 0, 4e7f), r, 1e9);
+    // beyond the bounds: offsets of 4e18 m, and a bed at 1e30 m, where every level Zb + h
+    // stands at the bed
+    const std::vector<float> fartherX{0, 2e18f, 4e18f};
+    expectSameSearch(fartherX, farY, matchBanks(fartherX, 0, 4e18f), r, 1e30);
+    const std::vector<float> skyX{0, 10, 5, 20}, skyY{1.001e30f, 1e30f, 1e30f, 1.001e30f};
+    expectSameSearch(skyX, skyY, matchBanks(skyX, 0, 20), r, 1);
 }

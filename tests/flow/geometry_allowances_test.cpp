@@ -113,6 +113,100 @@ TEST(GeometryAllowances, FloodplainPassesWithinTheirBounds) {
     }
 }
 
+namespace {
+
+// Drawn sections changed by `change`, the walk and the passes at short ranges of levels.
+enum class Kind { Natural, Floodplain };
+template <class Change> void expectWithinBounds(Kind kind, std::uint64_t seed, Change change) {
+    testing_support::SectionDraw draw(seed);
+    for (int trial = 0; trial < 20000 && !::testing::Test::HasFailure(); ++trial) {
+        testing_support::DrawnSection d = draw.next();
+        change(draw, d);
+        if (!flow::SectionBounds::suits(d.x, d.y)) continue;
+        if (kind == Kind::Natural) {
+            section::SectionData s;
+            s.x = d.x;
+            s.y = d.y;
+            const float zb = section::bedLevel(s);
+            flow::DepthCounter counter(0.001, flow::depthStep);
+            const flow::SectionBounds exact(s.x, s.y);
+            natural::SectionWalk walk(s);
+            const Levels l = drawLevels(draw, zb, -1);
+            const natural::WettedRange r = natural::wettedRange(
+                exact, l.base + counter.at(l.first), l.base + counter.at(l.first + l.length));
+            for (long k = l.first; k <= l.first + l.length; ++k) {
+                const natural::Wetted w = walk.at(l.base + counter.at(k));
+                const auto where = [&] {
+                    return testing::Message()
+                           << "trial " << trial << " level " << k << " " << described(d);
+                };
+                EXPECT_LE(w.area, r.areaAbove) << where();
+                EXPECT_GE(w.area, r.areaBelow) << where();
+                EXPECT_GE(w.wetted, r.wettedBelow) << where();
+            }
+            continue;
+        }
+        if (!(d.kt > 0 && d.kt < d.kc)) continue;
+        const floodplain::Banks banks{d.kt, d.kc, float(double(d.x[d.kc - 1]) - d.x[d.kt - 1])};
+        floodplain::Section s(d.x, d.y, banks);
+        flow::DepthCounter counter(flow::depthStep, flow::depthStep);
+        const floodplain::Reach reach{0.001f, 0.025, 0.035f};
+        const flow::SectionBounds exact(d.x, d.y, d.kt, d.kc);
+        const Levels l = drawLevels(draw, s.bed(), -1);
+        const floodplain::FlowRange r = floodplain::flowRange(
+            exact, l.base + counter.at(l.first), l.base + counter.at(l.first + l.length));
+        for (long k = l.first; k <= l.first + l.length; ++k) {
+            floodplain::Flow f;
+            const auto where = [&] {
+                return testing::Message()
+                       << "trial " << trial << " level " << k << " " << described(d);
+            };
+            try {
+                s.flowAt(l.base + counter.at(k), reach, f);
+            } catch (const CalcFailure&) {
+                EXPECT_TRUE(r.mayFail) << where(); // a level that fails is foreseen
+                continue;
+            }
+            if (r.dry) {
+                EXPECT_EQ(f.a, 0) << where();
+            }
+            EXPECT_LE(f.a, r.areaAbove) << where();
+            EXPECT_GE(f.chi, r.wettedBelow) << where();
+            EXPECT_GE(f.chit, r.floodplain.below) << where();
+            EXPECT_LE(f.chit, r.floodplain.above) << where();
+            EXPECT_GE(f.chic, r.channel.below) << where();
+            EXPECT_LE(f.chic, r.channel.above) << where();
+        }
+    }
+}
+
+void turnBack(testing_support::SectionDraw& draw, testing_support::DrawnSection& d) {
+    draw.turnBack(d, draw.chance(0.5) ? 1 : draw.integer(2, 5));
+}
+
+void farUpOrDown(testing_support::SectionDraw& draw, testing_support::DrawnSection& d) {
+    draw.raise(d, draw.chance(0.7) ? 1e7 : draw.pick<double>({1e9, 1e12, 1e15, 1e18}));
+    if (draw.chance(0.3)) draw.turnBack(d, draw.integer(1, 3));
+}
+
+} // namespace
+
+TEST(GeometryAllowances, NaturalWalkWithOffsetsTurnedBackWithinItsBounds) {
+    expectWithinBounds(Kind::Natural, 79, turnBack);
+}
+
+TEST(GeometryAllowances, NaturalWalkFarUpOrDownWithinItsBounds) {
+    expectWithinBounds(Kind::Natural, 80, farUpOrDown);
+}
+
+TEST(GeometryAllowances, FloodplainPassesWithOffsetsTurnedBackWithinTheirBounds) {
+    expectWithinBounds(Kind::Floodplain, 81, turnBack);
+}
+
+TEST(GeometryAllowances, FloodplainPassesFarUpOrDownWithinTheirBounds) {
+    expectWithinBounds(Kind::Floodplain, 82, farUpOrDown);
+}
+
 TEST(GeometryAllowances, AWetPartWithANegativeAreaCarriesNoFlow) {
     // A main channel whose only wet point lies a hair below the level, at the level rounded to
     // single precision: the crossing from the dry point before it, interpolated in single

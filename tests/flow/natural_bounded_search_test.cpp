@@ -1,5 +1,6 @@
 // The bounded search of the natural-section window gives the step of the scan of every step:
 // the same counter, bit for bit, the same geometry, discharge and end.
+#include "common/core/failure.h"
 #include "drawn_sections.h"
 #include "flow/core/depth_counter.h"
 #include "flow/core/natural_section.h"
@@ -72,6 +73,19 @@ TEST(NaturalBoundedSearch, WorkedExampleAndDeepRivers) {
     }
 }
 
+TEST(NaturalBoundedSearch, ABedAbove32768mFailsWhereTheScanFails) {
+    // At 50 km a single-precision elevation is a multiple of 2^-8 m, and CSng(Y(g−1) + Y(g))
+    // of 2^-7 m: the walk takes the mean of a segment under water at both ends up to 4 mm
+    // off, more than the water's depth over the bed in the first millimetres, and its area
+    // there falls below −0.001 m² (−0.0034 m² at h = 2 mm), whose R has no power.
+    const SectionData s = points({26.6f, 62, 92}, {50001.73f, 50001.69f, 50002.82f});
+    const Flow f{42, 0.03f, 0.001};
+    const flow::Searched<Step> every = natural::search(s, f, flow::Scan::EveryStep);
+    EXPECT_EQ(every.end, flow::SearchEnd::Failed);
+    EXPECT_LT(every.counter, 0.0021);
+    expectSameSearch(s, f);
+}
+
 TEST(NaturalBoundedSearch, DrawnSectionsGiveTheStepOfTheScan) {
     testing_support::SectionDraw draw(20240611);
     for (int trial = 0; trial < 3000 && !HasFailure(); ++trial) {
@@ -97,6 +111,52 @@ TEST(NaturalBoundedSearch, DrawnSectionsGiveTheStepOfTheScan) {
     }
 }
 
+namespace {
+
+// Drawn sections changed by `change`, each searched for a drawn target both ways.
+template <class Change>
+void expectDrawnSearchesAlike(std::uint64_t seed, int trials, Change change) {
+    testing_support::SectionDraw draw(seed);
+    flow::DepthCounter counter(0.001, flow::depthStep);
+    for (int trial = 0; trial < trials && !::testing::Test::HasFailure(); ++trial) {
+        testing_support::DrawnSection d = draw.next();
+        change(draw, d);
+        SectionData s = points(d.x, d.y);
+        const float zb = section::bedLevel(s);
+        const Flow probe{0, float(draw.uniform(0.01, 0.06)), draw.uniform(1e-5, 0.02)};
+        natural::SectionWalk walk(s);
+        const auto discharge = [&](long k) {
+            try {
+                return natural::levelAt(walk, probe.n, probe.i, zb, counter.at(k)).qm;
+            } catch (const CalcFailure&) {
+                return 1.0; // a level that fails: any discharge will do
+            }
+        };
+        const Flow f{testing_support::drawnTarget(draw, 3000, discharge), probe.n, probe.i};
+        SCOPED_TRACE(testing::Message()
+                     << "trial " << trial << " " << d.shape << ": " << described(s, f));
+        expectSameSearch(s, f);
+    }
+}
+
+} // namespace
+
+TEST(NaturalBoundedSearch, DrawnSectionsWithOffsetsTurnedBackGiveTheStepOfTheScan) {
+    expectDrawnSearchesAlike(
+        7, 1500, [](testing_support::SectionDraw& draw, testing_support::DrawnSection& d) {
+            draw.turnBack(d, draw.chance(0.5) ? 1 : draw.integer(2, 5));
+        });
+}
+
+TEST(NaturalBoundedSearch, DrawnSectionsFarUpOrDownGiveTheStepOfTheScan) {
+    // up to ±10 000 km, where a single-precision elevation comes in steps of 1 m, and beyond
+    expectDrawnSearchesAlike(
+        8, 1500, [](testing_support::SectionDraw& draw, testing_support::DrawnSection& d) {
+            draw.raise(d, draw.chance(0.8) ? 1e7 : draw.pick<double>({1e9, 1e12, 1e15, 1e18}));
+            if (draw.chance(0.3)) draw.turnBack(d, draw.integer(1, 3));
+        });
+}
+
 TEST(NaturalBoundedSearch, InputsOutsideTheBoundsGiveTheStepOfTheScanToo) {
     const SectionData river = points({0, 10, 20, 30, 40, 50}, {105, 101, 100, 100.5f, 101.5f, 106});
     const struct {
@@ -111,6 +171,11 @@ TEST(NaturalBoundedSearch, InputsOutsideTheBoundsGiveTheStepOfTheScanToo) {
          points({0, 10, 20, 15, 40}, {103, 100.5f, 100, 100.2f, 103}),
          {3, 0.03f, 0.001}},
         {"offsets beyond 1e7 m", points({0, 2e7f, 4e7f}, {10, 0, 10}), {1e6, 0.03f, 0.001}},
+        {"offsets beyond 1e18 m", points({0, 2e18f, 4e18f}, {10, 0, 10}), {1e11, 0.03f, 0.001}},
+        // levels Zb + h 1.4e14 m apart: every step stands at the bed, 1000 m never reached
+        {"a bed at 1e30 m, offsets turning back",
+         points({0, 10, 5, 20}, {1.001e30f, 1e30f, 1e30f, 1.001e30f}),
+         {1, 0.03f, 0.001}},
         {"a discharge beyond the single range", river, {1e39, 0.03f, 0.001}},
         {"a slope so steep that Qm − Q leaves the single range", river, {1e37, 0.03f, 1e70}},
         {"one point: only the walls", points({5}, {0}), {-1, 0.03f, 0.001}},

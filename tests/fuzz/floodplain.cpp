@@ -56,10 +56,11 @@ void sameAsTheScan(Section& s, const Reach& reach, double q) {
     } catch (const CalcFailure&) {
         scanFailed = true;
     }
-    if (boundedFailed != scanFailed || !sameBits(bounded.h, scanned.h) ||
-        !sameBits(bounded.flow.p, scanned.flow.p) || !sameBits(bounded.flow.a, scanned.flow.a) ||
-        !sameBits(bounded.flow.chi, scanned.flow.chi) || bounded.q != scanned.q ||
-        bounded.qt != scanned.qt || bounded.depth != scanned.depth)
+    const Flow &b = bounded.flow, &f = scanned.flow;
+    if (boundedFailed != scanFailed || !sameBits(bounded.h, scanned.h) || !sameBits(b.p, f.p) ||
+        !sameBits(b.a, f.a) || !sameBits(b.chi, f.chi) || !sameBits(b.chit, f.chit) ||
+        !sameBits(b.chic, f.chic) || !sameBits(b.hc, f.hc) || b.known != f.known ||
+        bounded.q != scanned.q || bounded.qt != scanned.qt || bounded.depth != scanned.depth)
         finding("the bounded search parts from the scan of every step");
 }
 

@@ -1,4 +1,4 @@
-# answer names a button a question offers, 是 or 否: any other is refused at once
+# answer names a button a question may offer: any other word is refused at once
 answer 是
-answer 取消
+answer 确定
 click Form1.Command3

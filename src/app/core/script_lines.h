@@ -32,7 +32,8 @@ enum class Verb {
     Answer,
     SetCell, // the project's verbs for tables: setcell ADDR ROW COL TEXT,
     Paste,   // paste ADDR TEXT (with \t, \n, \r and \\ written so),
-    Select   // select ADDR FIRST [LAST]
+    Select,  // select ADDR FIRST [LAST]
+    Project
 };
 
 // The verb written as `name`, or nothing for a word that is no verb.

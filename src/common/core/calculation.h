@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qelvan {
 
@@ -64,6 +65,12 @@ class Calculation {
     void output(std::any value) { output_ = std::move(value); }
     std::any& output() { return output_; }
 
+    // A caution about a result that is still computed (water above an end point of the
+    // section, a negative scour depth): shown beside the results and on the sheets, never
+    // in place of them.
+    void warn(std::string text) { warnings_.push_back(std::move(text)); }
+    std::vector<std::string>& warnings() { return warnings_; }
+
     // Where a long step (a depth search) tells how far it is and learns whether to go on;
     // none unless the window watches the computation.
     void watch(Progress* progress) { progress_ = progress; }
@@ -74,6 +81,7 @@ class Calculation {
     Shown shown_;
     std::map<std::string, Value, std::less<>> inputs_;
     std::any output_;
+    std::vector<std::string> warnings_;
     Progress* progress_ = nullptr;
 };
 

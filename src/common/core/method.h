@@ -41,6 +41,13 @@ enum class Keeping {
     Local, // given to this computation only
 };
 
+// What an input's text names besides itself: a section file, which a project keeps a copy of.
+enum class Names {
+    Nothing,
+    SectionFile,          // points only
+    SectionFileWithBanks, // points, then the bank offsets Xt and Xc
+};
+
 struct Input {
     Quantity quantity;
     Reading reading;
@@ -48,6 +55,7 @@ struct Input {
     std::string_view initial = {};              // the field's text when the window opens
     std::string_view example = {};              // the field's text in the method's worked example
     std::vector<std::string_view> options = {}; // a choice: the options' captions, from 1
+    Names names = Names::Nothing;
 
     std::string_view name() const { return quantity.name; }
 };

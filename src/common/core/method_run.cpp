@@ -102,6 +102,7 @@ RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen, Progre
         }
         method.formula(c);
         out.output = std::move(c.output());
+        out.warnings = std::move(c.warnings());
     } catch (const CalcFailure& f) {
         out.end = RunOutcome::End::Failed;
         out.failure = detail(method, f, c, read);

@@ -38,6 +38,7 @@ struct RunOutcome {
     std::string failure;    // Failed: what failed, in the engineer's words (Chinese)
     InputRejected rejected; // Rejected: the message
     std::any output;        // Done: what the formula handed over besides texts
+    std::vector<std::string> warnings; // Done: cautions about the results (Calculation::warn)
 
     bool done() const { return end == End::Done; }
 };

@@ -13,4 +13,9 @@ class Progress {
     virtual bool carryOn(double fraction) = 0;
 };
 
+// Tells `progress` (if any) how far the computation is; throws Cancelled when told to stop.
+inline void tell(Progress* progress, double fraction) {
+    if (progress && !progress->carryOn(fraction)) throw Cancelled{};
+}
+
 } // namespace qelvan

@@ -57,7 +57,7 @@ void Session::typeExample(const Method& method) {
         type(method, in.name(), std::string(in.example));
 }
 
-RunOutcome Session::compute(const Method& method) {
+RunOutcome Session::compute(const Method& method, Progress* progress) {
     Fields& f = fieldsOf(method);
     f.shownLast.clear();
     class Fields_ : public Screen {
@@ -78,7 +78,7 @@ RunOutcome Session::compute(const Method& method) {
         const Method& m_;
         Fields& f_;
     } screen(method, f);
-    RunOutcome out = run(method, values_, screen);
+    RunOutcome out = run(method, values_, screen, progress);
     if (out.done()) f.output = out.output;
     return out;
 }

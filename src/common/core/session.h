@@ -34,8 +34,9 @@ class Session {
     // Types the method's worked example into its input fields.
     void typeExample(const Method& method);
 
-    // 计算.
-    RunOutcome compute(const Method& method);
+    // 计算; `progress`, when given, watches the computation (RunOutcome::End::Cancelled when
+    // it stops it).
+    RunOutcome compute(const Method& method, Progress* progress = nullptr);
 
     // The text the field bound to `name` shows now.
     std::string field(const Method& method, std::string_view name) const;

@@ -50,9 +50,22 @@ template <class Step> struct Searched {
     double counter = 0;
 };
 
+// How far a search is at step k, whose counter is h: the counter's way from `first` to
+// `lastDepth` or the steps made of `maxSteps`, whichever is further, from 0 to 1.
+inline double searchedFraction(const Stepping& s, long k, double h) {
+    double f = s.maxSteps > 0 ? double(k) / double(s.maxSteps) : 1;
+    const double span = s.lastDepth - s.first;
+    if (span > 0 && std::isfinite(span)) f = std::max(f, (h - s.first) / span);
+    return std::clamp(f, 0.0, 1.0);
+}
+
+// Steps between two tellings of the scan's progress: a cheap call among thousands of steps.
+inline constexpr long progressEvery = 4096;
+
 // Runs the search. `evaluate(h)` computes the step at the trial depth h, throwing
 // CalcFailure when its arithmetic fails; `reached(step)` tells whether the step's
-// discharge reaches the target.
+// discharge reaches the target. Every progressEvery steps it tells `s.progress` how far it
+// is and throws Cancelled when told to stop.
 template <class Evaluate, class Reached>
 auto searchDepth(const Stepping& s, Evaluate&& evaluate, Reached&& reached)
     -> Searched<decltype(evaluate(0.0))> {
@@ -61,6 +74,7 @@ auto searchDepth(const Stepping& s, Evaluate&& evaluate, Reached&& reached)
     out.counter = h;
     try {
         for (long k = 0; k < s.maxSteps && h <= s.lastDepth; ++k, h += depthStep) {
+            if (k % progressEvery == 0) tell(s.progress, searchedFraction(s, k, h));
             out.counter = h;
             out.last = evaluate(h);
             out.steps = k + 1;
@@ -94,6 +108,25 @@ inline double shareOf(double bound, double target) {
     return target > 0 ? bound / target : std::numeric_limits<double>::quiet_NaN();
 }
 
+// The level a step is taken at, as a function of its counter, for a search whose steps at
+// one level are one step: by default the counter itself.
+struct ByCounter {
+    double operator()(double h) const { return h; }
+};
+
+// A bound that rules out nothing: with a `level`, a search that walks every level once.
+inline RunBound noBound(double, double) {
+    return {};
+}
+
+// Whether the water levels base + h of a search hold several steps each: where the spacing of
+// the doubles at `base` is four steps or more (beyond 2^42 m), and the steps that share a level
+// are passed at less cost than they take to walk.
+inline bool levelsHoldSteps(double base) {
+    const double b = std::abs(base);
+    return std::isfinite(b) && std::nextafter(b, HUGE_VAL) - b >= 4 * depthStep;
+}
+
 // The search of `searchDepth`, with the same result (last step, end, steps), visiting few
 // steps. `bound(lower, upper)` judges the steps whose counters lie in [lower, upper]: its
 // `mayEnd` must be true whenever one of them may reach the target or fail; it may be true
@@ -103,12 +136,19 @@ inline double shareOf(double bound, double target) {
 // on both sides of one of the `breaks` (depths where the search knows its bound to change its
 // verdict); none is longer than `longestRun`.
 //
+// `level(h)`, never decreasing, is where the step of counter h stands, when two steps at one
+// level give the same step but for the counter, and so end the search alike (a water level
+// Zb + h that the roundings of a far bed leave where it was): the steps after a settled one
+// at its level are passed without a bound.
+//
 // Steps are evaluated in rising order and the returned step is the last one evaluated (when a
 // step fails: the step before it, then the failing one again), so an `evaluate` that leaves
-// its results in place leaves them as the scan of every step does.
-template <class Evaluate, class Reached, class Bound>
+// its results in place leaves them as the scan of every step does. Before each run is judged
+// `s.progress` is told how far the search is (Cancelled when told to stop).
+template <class Evaluate, class Reached, class Bound, class Level = ByCounter>
 auto searchDepthBounded(const Stepping& s, Evaluate&& evaluate, Reached&& reached, Bound&& bound,
-                        std::span<const double> breaks = {}) -> Searched<decltype(evaluate(0.0))> {
+                        std::span<const double> breaks = {}, Level&& level = Level{})
+    -> Searched<decltype(evaluate(0.0))> {
     Searched<decltype(evaluate(0.0))> out;
     DepthCounter counter(s.first, depthStep);
     out.counter = s.first;
@@ -144,9 +184,22 @@ auto searchDepthBounded(const Stepping& s, Evaluate&& evaluate, Reached&& reache
         out.end = SearchEnd::Reached;
         return true;
     };
+    tell(s.progress, 0);
     if (ends(0)) return out;
     RunSizes sizes;
     for (long k = 1; k < total;) {
+        tell(s.progress, searchedFraction(s, k, counter.at(k)));
+        // steps at the level of the settled step before them end the search as it did not
+        const double settled = level(counter.at(k - 1));
+        if (level(counter.at(k)) == settled) {
+            long same = k, beyond = total; // level(at(same)) == settled, beyond: not or none
+            while (beyond - same > 1) {
+                const long mid = same + (beyond - same) / 2;
+                (level(counter.at(mid)) == settled ? same : beyond) = mid;
+            }
+            k = same + 1;
+            continue;
+        }
         long run = std::clamp(sizes.length(), 1L, std::min(longestRun, total - k));
         // a run stops short of the next break; the step at a break is judged alone
         const auto nextBreak = std::lower_bound(breakSteps.begin(), breakSteps.end(), k);

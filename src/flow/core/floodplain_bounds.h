@@ -19,7 +19,7 @@ struct FlowRange {
         double below = 0, above = 0;
     };
     bool dry = false;       // no point is under water at any level of the range
-    bool mayFail = false;   // a level of the range may fail (an area a hair below 0)
+    bool mayFail = false;   // a level of the range may fail, or a part's area be below 0
     double areaAbove = 0;   // A, m²
     double wettedBelow = 0; // χ, m
     Bounds floodplain;      // χt, m
@@ -35,13 +35,13 @@ FlowRange flowRange(const flow::SectionBounds& exact, double zLow, double zHigh)
 class DischargeBound {
   public:
     // Where the bounded scan may stand in for the scan of every step: bank points that bound
-    // a main channel, offsets that never decrease and coordinates within ±1e7 m
-    // (flow::SectionBounds::suits), i ≥ 0, 0.001 ≤ nc ≤ 1e100, nt > 0 and a finite q. Then
-    // a step fails only where FlowRange::mayFail says it may, and the bound says so: the
-    // areas are below 4e14 m², every non-zero perimeter or width at least 2^-149 m, so R, Rc,
-    // Rt and Ht stay below 1e60 in magnitude and Cc below 1e13; the mean depth Hc is at most
-    // the depth of the deepest point, for the main channel's area lies within its width Bc
-    // and the section's within W; ne is at least min(nc, nt) > 0.
+    // a main channel, coordinates within ±1e18 m, the offsets in any order
+    // (flow::SectionBounds::suits), i ≥ 0, 0.001 ≤ nc ≤ 1e100, nt > 0 and a finite q. Then a
+    // step fails only where FlowRange::mayFail says it may, and the bound says so: a share
+    // or a length rounded to single precision stays below 4e36, the areas below 1.4e41 m²
+    // (32 766 segments 2e18 m wide under 4e18 m of water), every non-zero perimeter or width
+    // at least 2^-149 m, so R, Rc, Rt and Ht stay below 1e87 in magnitude and Cc below 1e18;
+    // Hc = Ac / Bc and the crossings are as FlowRange tells; ne is at least min(nc, nt) > 0.
     static std::optional<DischargeBound> fitting(const Section& s, const Reach& r, double q);
 
     // The depths where a part of the section (the whole, the floodplains, the main channel

@@ -64,7 +64,7 @@ void sectionFlow(Calculation& c, bool byDischarge) {
     if (byDischarge) {
         const double q = c.keep("Q", c.number(input::discharge));
         try {
-            givenDischarge(section, reach, q, out);
+            givenDischarge(section, reach, q, out, flow::Scan::Bounded, c.progress());
         } catch (const CalcFailure&) {
             // the search counter stands where the failing step or the end left it
             keepFlow(c, out.flow);
@@ -74,7 +74,7 @@ void sectionFlow(Calculation& c, bool byDischarge) {
     } else {
         const double h = c.keep("h", c.number(input::depth));
         try {
-            givenDepth(section, reach, h, out);
+            givenDepth(section, reach, h, out, c.progress());
         } catch (const CalcFailure&) {
             keepFlow(c, out.flow);
             throw;

@@ -8,7 +8,9 @@
 
 namespace qelvan::floodplain {
 
-void givenDepth(Section& s, const Reach& reach, double h, Outcome& out) {
+void givenDepth(Section& s, const Reach& reach, double h, Outcome& out, Progress* progress) {
+    // one level: a stop asked for before it is heeded
+    tell(progress, 0);
     out.h = h;
     out.depth.clear();
     const double z = checked(s.bed() + h);
@@ -26,23 +28,29 @@ Outcome givenDepth(Section& s, const Reach& reach, double h) {
     return out;
 }
 
-void givenDischarge(Section& s, const Reach& reach, double q, Outcome& out, flow::Scan scan) {
-    const flow::Stepping stepping{flow::depthStep, std::numeric_limits<double>::infinity(),
-                                  1000000};
+void givenDischarge(Section& s, const Reach& reach, double q, Outcome& out, flow::Scan scan,
+                    Progress* progress) {
+    const flow::Stepping stepping{flow::depthStep, std::numeric_limits<double>::infinity(), 1000000,
+                                  progress};
     const auto evaluate = [&](double h) {
         out.h = h;
         s.flowAt(checked(s.bed() + h), reach, out.flow);
         return out.flow.p;
     };
     const auto reached = [&](double p) { return p - q >= 0; };
+    // A step is a function of its level Zb + h, formed as `evaluate` forms it, but for h.
+    const double bed = s.bed();
+    const auto level = [bed](double h) { return bed + h; };
     const auto search = [&] {
-        if (scan == flow::Scan::Bounded) {
-            if (const auto bound = DischargeBound::fitting(s, reach, q))
-                return flow::searchDepthBounded(
-                    stepping, evaluate, reached,
-                    [&](double lower, double upper) { return bound->judge(lower, upper); },
-                    bound->breaks());
-        }
+        if (scan == flow::Scan::EveryStep) return flow::searchDepth(stepping, evaluate, reached);
+        if (const auto bound = DischargeBound::fitting(s, reach, q))
+            return flow::searchDepthBounded(
+                stepping, evaluate, reached,
+                [&](double lower, double upper) { return bound->judge(lower, upper); },
+                bound->breaks(), level);
+        // Without a bound every level is walked, once: beyond 2^42 m a level holds several steps.
+        if (flow::levelsHoldSteps(bed))
+            return flow::searchDepthBounded(stepping, evaluate, reached, flow::noBound, {}, level);
         return flow::searchDepth(stepping, evaluate, reached);
     };
     const auto searched = search();
@@ -64,7 +72,7 @@ void givenDischarge(Section& s, const Reach& reach, double q, Outcome& out, flow
 
 Outcome givenDischarge(Section& s, const Reach& reach, double q, flow::Scan scan) {
     Outcome out;
-    givenDischarge(s, reach, q, out, scan);
+    givenDischarge(s, reach, q, out, scan, nullptr);
     return out;
 }
 

@@ -22,18 +22,21 @@ struct Outcome {
 };
 
 // Given depth: the discharge at the level Zb + h, split between the parts. `out` keeps
-// what a failing step (CalcFailure) left.
-void givenDepth(Section& s, const Reach& reach, double h, Outcome& out);
+// what a failing step (CalcFailure) left. `progress` is told before the level is taken
+// (Cancelled when told to stop).
+void givenDepth(Section& s, const Reach& reach, double h, Outcome& out,
+                Progress* progress = nullptr);
 Outcome givenDepth(Section& s, const Reach& reach, double h);
 
 // Given discharge: the depth is raised from 0.0001 m in steps of 0.0001 m, at most a
 // million steps (100 m), until the section's discharge reaches q; q is then split between
 // the parts. A failing step throws CalcFailure with `out.flow` and `out.h` as that step
 // left them; so does a search that never reaches q, with its last step's flow and the
-// depth one step beyond it. Bounded, the search skips runs of levels that cannot reach q
-// wherever it can vouch that no step after the first fails, with the same result.
+// depth one step beyond it. Bounded, the search skips runs of levels that can neither
+// reach q nor fail, as far as it can vouch for that, with the same result. `progress` is
+// told how far the search is (Cancelled when told to stop).
 void givenDischarge(Section& s, const Reach& reach, double q, Outcome& out,
-                    flow::Scan scan = flow::Scan::Bounded);
+                    flow::Scan scan = flow::Scan::Bounded, Progress* progress = nullptr);
 Outcome givenDischarge(Section& s, const Reach& reach, double q,
                        flow::Scan scan = flow::Scan::Bounded);
 

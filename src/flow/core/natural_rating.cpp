@@ -37,7 +37,7 @@ long ratingLevels(float zb, double top, double step) {
 }
 
 std::vector<RatingRow> ratingTable(const section::SectionData& s, float n, double i, double top,
-                                   double step) {
+                                   double step, Progress* progress) {
     const float zb = section::bedLevel(s);
     const long levels = ratingLevels(zb, top, step);
     SectionWalk walk(s);
@@ -46,7 +46,10 @@ std::vector<RatingRow> ratingTable(const section::SectionData& s, float n, doubl
     // The bed itself carries no water. (The round-up of A and χ would give it an area and
     // a perimeter of 0.001, R = 1.001 and a velocity of about 1 m/s.)
     rows.push_back({checked(zb + 0.0), 0, 0, 0, 0, 0, 0});
+    // told every so many levels: a level walks the whole section, up to 32 766 points
+    const long every = 64;
     for (long k = 1; k < levels; ++k) {
+        if (k % every == 1) tell(progress, double(k - 1) / double(levels));
         // Each depth from its index, so that no error accumulates down a long table.
         const Step at = levelAt(walk, n, i, zb, checked(k * step));
         rows.push_back({at.z, at.qm, at.area, at.wetted, at.width, checked(at.qm / at.area), at.h});
@@ -67,7 +70,7 @@ void ratingGroup(Calculation& c) {
     const section::SectionRead read = section::readSectionFile(path ? *path : std::string(), false);
     if (!read.section) throw CalcFailure(read.error.c_str());
 
-    std::vector<RatingRow> rows = ratingTable(*read.section, n, i, top, step);
+    std::vector<RatingRow> rows = ratingTable(*read.section, n, i, top, step, c.progress());
     // Kept together with the table, so that the report never mixes two computations.
     c.keep(sectionFile, *path);
     c.keep("n", n);

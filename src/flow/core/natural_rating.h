@@ -5,6 +5,7 @@
 // same round-up of A, χ, R and R^(2/3)), so that a level at which the search stops shows
 // the same numbers. Levels and lengths in m, areas in m², discharge in m³/s.
 #include "common/core/method.h"
+#include "common/core/progress.h"
 #include "common/core/report.h"
 #include "common/core/working_values.h"
 #include "flow/core/section_file.h"
@@ -39,9 +40,10 @@ long ratingLevels(float zb, double top, double step);
 
 // The table for the roughness n (single precision) and the slope i. The first row is the
 // bed, dry: all its quantities but the level are 0. Throws CalcFailure as ratingLevels
-// does, and when a level's arithmetic fails (n = 0, a negative slope).
+// does, and when a level's arithmetic fails (n = 0, a negative slope). `progress` is told
+// the share of the levels done now and then (Cancelled when told to stop).
 std::vector<RatingRow> ratingTable(const section::SectionData& s, float n, double i, double top,
-                                   double step);
+                                   double step, Progress* progress = nullptr);
 
 // The rating window's working values: n (single), i, the top level and the step as read,
 // and the bed level Zb (single) of the last table.

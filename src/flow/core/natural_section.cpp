@@ -109,45 +109,59 @@ Step stepAt(SectionWalk& walk, const Flow& f, float zb, double h) {
 }
 
 // The walk differs from the exact geometry of the section only by its roundings (u = 2^-24
-// for a rounding to single precision, M the largest |Y| or |Z|, X the largest |X|):
-// - Y(g−1) + Y(g) rounded to single precision, and a dry point moved to CSng(Z), change the
-//   depth factor of a segment's area by at most 3·u·M: its area is at most that of a level
-//   3·u·M higher.
-// - A point moved onto the waterline lies within 1.1·u·X of the crossing (the interpolation
-//   in double, then CSng), which moves the triangle's area by at most its depth (at most the
-//   segment's rise, plus 3·u·M) times u·X, and the segment's length by 1.1·u·(X + M).
-// - The partial segments' areas and the right-hand wall are rounded to single precision
-//   (a factor 1 ± u); the sums in double add (4·N + 64)·2^-53 of themselves, the exact
-//   geometry's evaluation included.
-// Only segments that the waterline cuts at some level of the range have crossings. The exact
-// geometry never decreases as the level rises, so its area at the top of the range, widened
-// by 4·u·M, with these allowances is above the walk's A at every level of the range, and its
-// perimeter at the bottom, widened likewise, less the allowances is below χ.
+// for a rounding to single precision, M the largest |Y| or |Z|, X the largest |X|), segment
+// by segment, whichever way its offset runs (flow::SectionBounds::Pass):
+// - A segment under water at both ends takes the mean elevation of its ends as
+//   CSng(Y(g−1) + Y(g)) / 2, which the bounds take as the walk does.
+// - A dry point moved onto the waterline lies at CSng(Z), and the depth factor
+//   CSng(CSng(Z) + Y(g)) − 2·Z of the triangle it closes is −(Z − Y(g)) within 3.01·u·M (the
+//   two roundings of levels within M), and within what the ends of the range give; its offset
+//   lies within 1.1·u·X of the exact crossing at Z (the interpolation in double, then CSng).
+//   The wet part of a segment whose far end is dry is taken at Z in double throughout, within
+//   a few units of 2^-53.
+// - Each share is within 2·u of itself (a partial share rounded to single precision, the
+//   products in double), and the sums in double add (4·N + 64)·2^-53 of the shares'
+//   magnitudes, the exact geometry's evaluation included.
+// Only segments that the waterline cuts at some level of the range have crossings. So the
+// walk's A lies between SectionBounds::over's least and most area, widened by the sums'
+// rounding, at every level of the range (at a large M, where the roundings of the levels are
+// large, the waterline's first millimetres can give a negative A, which fails the step). Its
+// χ is at least the exact perimeter (which never decreases as the level rises) at the bottom
+// of the range or at that rounded to single precision, where a moved point stands, less
+// 1.1·u·X for the moved point of each cut segment and u for the right-hand wall in single
+// precision.
 WettedRange wettedRange(const flow::SectionBounds& exact, double zLow, double zHigh) {
     using flow::singleUnit, flow::doubleUnit;
     const double m = std::max({exact.largestElevation(), std::abs(zLow), std::abs(zHigh)});
     const double x = exact.largestOffset(), u = singleUnit;
-    const double shift = 4 * u * m;
-    const flow::SectionBounds::Over o = exact.over(zLow - shift, zHigh + shift);
-    const double rho = 2 * u + (4.0 * exact.points() + 64) * doubleUnit;
     const double tiny = 1e-30; // roundings in the subnormal range
+    flow::SectionBounds::Pass pass;
+    pass.relative = 2 * u;
+    pass.fixed = 1.1 * u * x + tiny;
+    pass.depth = 3.01 * u * m + tiny;
+    pass.singleMeans = true;
+    const flow::SectionBounds::Over o = exact.over(zLow, zHigh, pass);
+    const double rho = (4.0 * exact.points() + 64) * doubleUnit;
+    const double rounding = rho * o.areaSize.total + tiny;
     const double cut = static_cast<double>(o.cut);
-    return {o.areaHigh.total * (1 + rho) + (o.cutRise + 3 * u * m * cut) * u * x + tiny,
-            o.wettedLow.total * (1 - rho) - 1.1 * u * (x + m) * cut - tiny};
+    return {o.areaMost.total + rounding, o.areaLeast.total - rounding,
+            o.wettedLow.total * (1 - 2 * u - rho) - 1.1 * u * x * cut - tiny};
 }
 
 namespace {
 
 // The Manning discharge of every level in a run of the search, bounded by that of the
 // wettedRange of the run's levels: after A and χ the rounding up to thousandths, the
-// quotient, the power (raised past std::pow's last unit) and Manning's product are monotone.
+// quotient, the power (raised past std::pow's last unit) and Manning's product are monotone
+// while A ≥ 0. A step fails only where its A is below 0 (R < 0 has no power): only where the
+// wettedRange's least area is below −0.001.
 class DischargeBound {
   public:
-    // Where the bounded scan may stand in for the scan of every step: offsets that never
-    // decrease and coordinates within ±1e7 m (flow::SectionBounds::suits), n > 0 and i ≥ 0
-    // (the discharge rises with the area), a finite Q, and over all depths up to 1000 m a
-    // bound on Qm − Q within the single range, so that no step can fail: every A, χ, R and
-    // Qm then lies between 0 and its bound.
+    // Where the bounded scan may stand in for the scan of every step: coordinates within
+    // ±1e18 m, the offsets in any order (flow::SectionBounds::suits), n > 0 and i ≥ 0 (the
+    // discharge rises with the area), a finite Q, and over all depths up to 1000 m a bound on
+    // Qm − Q within the single range, so that a step fails only where its A is below 0: every
+    // χ, R and Qm then lies below its bound.
     static std::optional<DischargeBound> fitting(const section::SectionData& s, const Flow& f,
                                                  float zb) {
         if (!flow::SectionBounds::suits(s.x, s.y)) return {};
@@ -155,27 +169,30 @@ class DischargeBound {
             !std::isfinite(f.q))
             return {};
         DischargeBound bound(s, f, zb);
-        const double all = bound.discharge(0.001, 1000);
+        const double all = bound.discharge(wettedRange(bound.exact_, zb + 0.001, zb + 1000.0));
         const double range = 1e38; // below the single-precision range, with room to round
         if (!(std::abs(f.q) <= range && all - f.q <= range)) return {};
         return bound;
     }
 
     flow::RunBound judge(double hLow, double hHigh) const {
+        // the levels as the steps form them
+        const WettedRange w = wettedRange(exact_, zb_ + hLow, zb_ + hHigh);
+        const double qm = discharge(w);
         // Qm − Q rounded to single precision is at least 0 from −2^-150 on.
-        const double qm = discharge(hLow, hHigh);
-        return {!(qm - f_.q < -0x1p-149), flow::shareOf(qm, f_.q)};
+        const bool mayReach = !(qm - f_.q < -0x1p-149);
+        // A is rounded up to the next thousandth: below 0 only from an area below −0.001 on.
+        return {mayReach || !(w.areaBelow >= -0.0009999), flow::shareOf(qm, f_.q)};
     }
 
   private:
     DischargeBound(const section::SectionData& s, const Flow& f, float zb)
         : exact_(s.x, s.y), f_(f), zb_(zb), slopeRoot_(std::pow(f.i, 0.5)) {}
 
-    double discharge(double hLow, double hHigh) const {
-        // the levels as the steps form them
-        const WettedRange w = wettedRange(exact_, zb_ + hLow, zb_ + hHigh);
+    double discharge(const WettedRange& w) const {
         // rounded as a step rounds them; the rounded perimeter of a step is at least 0.001
         const double a = roundUpThousandth(w.areaAbove);
+        if (!(a > 0)) return 0; // every A of the run at most 0: Qm is at most 0, or fails
         const double chi = std::max(roundUpThousandth(w.wettedBelow), 0.001);
         const double r = roundUpThousandth(a / chi);
         const double rx = roundUpThousandth(flow::powAbove(r, 2.0 / 3.0));
@@ -190,18 +207,23 @@ class DischargeBound {
 
 } // namespace
 
-flow::Searched<Step> search(const section::SectionData& s, const Flow& f, flow::Scan scan) {
+flow::Searched<Step> search(const section::SectionData& s, const Flow& f, flow::Scan scan,
+                            Progress* progress) {
     SectionWalk walk(s);
     const float zb = section::bedLevel(s);
-    const flow::Stepping stepping{0.001, 1000, std::numeric_limits<long>::max()};
+    const flow::Stepping stepping{0.001, 1000, std::numeric_limits<long>::max(), progress};
     const auto evaluate = [&](double h) { return stepAt(walk, f, zb, h); };
     const auto reached = [](const Step& step) { return step.excess >= 0; };
-    if (scan == flow::Scan::Bounded) {
-        if (const auto bound = DischargeBound::fitting(s, f, zb))
-            return flow::searchDepthBounded(
-                stepping, evaluate, reached,
-                [&](double lower, double upper) { return bound->judge(lower, upper); });
-    }
+    if (scan == flow::Scan::EveryStep) return flow::searchDepth(stepping, evaluate, reached);
+    // A step is a function of its level Zb + h, formed as levelAt forms it, but for h.
+    const auto level = [zb](double h) { return zb + h; };
+    if (const auto bound = DischargeBound::fitting(s, f, zb))
+        return flow::searchDepthBounded(
+            stepping, evaluate, reached,
+            [&](double lower, double upper) { return bound->judge(lower, upper); }, {}, level);
+    // Without a bound every level is walked, once: beyond 2^42 m a level holds several steps.
+    if (flow::levelsHoldSteps(zb))
+        return flow::searchDepthBounded(stepping, evaluate, reached, flow::noBound, {}, level);
     return flow::searchDepth(stepping, evaluate, reached);
 }
 
@@ -234,7 +256,7 @@ void uniformFlowGroup(Calculation& c) {
     section::SectionRead read = section::readSectionFile(path ? *path : std::string(), false);
     if (!read.section) throw CalcFailure(read.error.c_str());
 
-    const flow::Searched<Step> found = search(*read.section, f);
+    const flow::Searched<Step> found = search(*read.section, f, flow::Scan::Bounded, c.progress());
     // A search that fails or passes 1000 m is no answer: nothing of it is kept.
     if (found.end != flow::SearchEnd::Reached) throw CalcFailure("discharge not reached");
     const Step& s = *found.last;

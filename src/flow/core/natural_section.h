@@ -74,21 +74,22 @@ Step levelAt(SectionWalk& walk, float n, double i, float zb, double h);
 // The same as a step of the search: with Qm − Q in single precision.
 Step stepAt(SectionWalk& walk, const Flow& f, float zb, double h);
 
-// Bounds on the unrounded A (above) and χ (below) that the walk gives at every level from
+// Bounds on the unrounded A (above and below) and χ (below) that the walk gives at every level from
 // zLow to zHigh, from the exact geometry of the section with allowances for the walk's
 // roundings: what the bounded search bounds the discharge with.
 struct WettedRange {
     double areaAbove = 0;   // m²
+    double areaBelow = 0;   // m²
     double wettedBelow = 0; // m
 };
 WettedRange wettedRange(const flow::SectionBounds& exact, double zLow, double zHigh);
 
 // The search from h = 0.001 m up to 1000 m (the counter accumulated by adding 0.0001). A
 // failing step ends it as Failed, a discharge never reached as Exhausted. Bounded, it skips
-// runs of levels that cannot reach Q wherever it can vouch that no step after the first
-// fails, with the same result.
+// runs of levels that can neither reach Q nor fail, as far as it can vouch for that, with
+// the same result. `progress` is told how far it is (Cancelled when told to stop).
 flow::Searched<Step> search(const section::SectionData& s, const Flow& f,
-                            flow::Scan scan = flow::Scan::Bounded);
+                            flow::Scan scan = flow::Scan::Bounded, Progress* progress = nullptr);
 
 // The results as the window shows and reports them.
 struct Shown {

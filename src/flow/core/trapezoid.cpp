@@ -113,7 +113,7 @@ Wetted geometry(const Channel& c, double h) {
     return Shape(c).at(h);
 }
 
-flow::Searched<Step> search(const Channel& c, flow::Scan scan) {
+flow::Searched<Step> search(const Channel& c, flow::Scan scan, Progress* progress) {
     const Shape shape(c);
     // i^0.5 is the same at every step; a negative slope fails before the first step.
     std::optional<double> rootSlope;
@@ -128,7 +128,7 @@ flow::Searched<Step> search(const Channel& c, flow::Scan scan) {
         return s;
     };
     const auto reached = [](const Step& s) { return s.d > 0 || s.d == 0; };
-    const flow::Stepping stepping{0, 1000, std::numeric_limits<long>::max()};
+    const flow::Stepping stepping{0, 1000, std::numeric_limits<long>::max(), progress};
     if (scan == flow::Scan::Bounded) {
         if (const auto bound = DischargeBound::fitting(c, shape))
             return flow::searchDepthBounded(
@@ -145,7 +145,7 @@ WorkingValues workingValues() {
 void normalDepthGroup(Calculation& c) {
     const Channel channel{c.number("Q"), c.number("n"), c.number("i"),
                           c.number("b"), c.number("m"), c.single("B")};
-    const flow::Searched<Step> found = search(channel);
+    const flow::Searched<Step> found = search(channel, flow::Scan::Bounded, c.progress());
     if (found.last) {
         const Step& s = *found.last;
         c.keep("h", s.h);

@@ -45,8 +45,10 @@ Wetted geometry(const Channel& c, double h);
 // whose Manning discharge reaches Q (Qm − Q ≥ 0). Every value is checked where it is
 // produced: a step whose arithmetic fails ends the search as Failed with the step before
 // it as the last one. Bounded, the search skips runs of depths that cannot reach Q wherever
-// it can vouch that no step after the first fails, with the same result.
-flow::Searched<Step> search(const Channel& c, flow::Scan scan = flow::Scan::Bounded);
+// it can vouch that no step after the first fails, with the same result. `progress` is told
+// how far the search is (Cancelled when told to stop).
+flow::Searched<Step> search(const Channel& c, flow::Scan scan = flow::Scan::Bounded,
+                            Progress* progress = nullptr);
 
 // The window's working values: the inputs Q, n, i and the last step's h, A, χ, R, W, Qm, d.
 WorkingValues workingValues();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <unistd.h>
 
 namespace qelvan::fuzz {
@@ -21,6 +22,26 @@ section::SectionData smallSection(FuzzBytes& in) {
         x = rising ? (k == 0 ? dx : x + std::fabs(dx)) : dx;
         s.x.push_back(x);
         s.y.push_back(in.single());
+    }
+    // Now and then offsets that turn back, a common survey slip: a point put behind the one
+    // before it.
+    if (n > 1 && in.below(4) == 0) {
+        for (unsigned t = 1 + in.below(3); t > 0; --t) {
+            const unsigned k = 1 + in.below(n - 1);
+            const float back = s.x[k - 1] - std::fabs(in.single());
+            if (std::isfinite(back)) s.x[k] = back;
+        }
+    }
+    // Now and then the section far up or down: elevations of up to ±10 000 km and beyond, where
+    // single precision holds them in steps of metres or more.
+    if (in.below(4) == 0) {
+        static const double bases[] = {32768.5, 5e4,  -2.5e5, 1e6,   9.99e6, 1e7,
+                                       -1e7,    4e12, 1e15,   -1e18, 1e18,   1e30};
+        const double base = bases[in.below(std::size(bases))];
+        for (float& y : s.y) {
+            const float far = static_cast<float>(base + y);
+            if (std::isfinite(far)) y = far;
+        }
     }
     return s;
 }

@@ -15,7 +15,8 @@ namespace qelvan::fuzz {
 
 inline constexpr int stepBudget = 600;
 
-// One to eight points; offsets either rising from the left bank or any floats.
+// One to eight points; offsets either rising from the left bank or any floats, now and then
+// with offsets that turn back, and now and then far up or down (up to 1e30 m).
 section::SectionData smallSection(FuzzBytes& in);
 
 // Whether the step at the counter `first` + stepBudget steps (accumulated as the search
