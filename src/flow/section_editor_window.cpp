@@ -90,7 +90,11 @@ SectionEditorWindow::SectionEditorWindow(Windows& windows)
     auto* undo = undo_->createUndoAction(this, QStringLiteral("撤销"));
     undo->setShortcuts(QKeySequence::Undo);
     auto* redo = undo_->createRedoAction(this, QStringLiteral("重做"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+    // The platform's redo keys may hold Ctrl+Y already: a key bound twice would do nothing.
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!redoKeys.contains(k)) redoKeys << k;
+    redo->setShortcuts(redoKeys);
     addActions({undo, redo});
     connect(form_->Undo, &QPushButton::clicked, undo_, &QUndoStack::undo);
     connect(form_->Redo, &QPushButton::clicked, undo_, &QUndoStack::redo);
