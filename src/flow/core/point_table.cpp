@@ -68,15 +68,28 @@ std::string cellText(std::string_view field) {
     return std::string(trimmed(out));
 }
 
-// Splits at every `separator` (one of `separators`).
+// Splits at every `separator` (one of `separators`) outside a cell quoted as CSV quotes
+// it, so that a quoted "1,234.5" or "左岸, 堤顶" stays one cell.
 std::vector<std::string> splitAt(std::string_view line,
                                  std::initializer_list<std::string_view> separators) {
     std::vector<std::string> fields;
     std::size_t start = 0;
+    bool quoted = false;
     for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == '"') {
+            if (!quoted)
+                quoted = trimmed(line.substr(start, i - start)).empty(); // a quote opens a cell
+            else if (i + 1 < line.size() && line[i + 1] == '"')
+                ++i; // a quote written twice stands for itself
+            else
+                quoted = false;
+            ++i;
+            continue;
+        }
         std::size_t n = 0;
-        for (std::string_view sep : separators)
-            if (line.substr(i).starts_with(sep)) n = sep.size();
+        if (!quoted)
+            for (std::string_view sep : separators)
+                if (line.substr(i).starts_with(sep)) n = sep.size();
         if (n == 0) {
             ++i;
             continue;
@@ -304,6 +317,29 @@ PointTable readPointTable(std::string_view utf8) {
     while (firstData < rows.size() &&
            std::none_of(rows[firstData].cells.begin(), rows[firstData].cells.end(), looksNumeric))
         ++firstData;
+    if (firstData == rows.size()) {
+        // No number anywhere: nothing to read. Rows of two or three cells after the last
+        // line naming a column were meant as points, most likely: they are listed with what
+        // is wrong with them ("0 m", a decimal comma).
+        PointTable none;
+        none.problems.push_back("没有读到点");
+        const auto names = [](const Row& r) {
+            return std::any_of(r.cells.begin(), r.cells.end(), [](const std::string& c) {
+                return namesOffset(c) || namesElevation(c);
+            });
+        };
+        std::size_t header = 0;
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (names(rows[k])) header = k + 1;
+        std::vector<Row> meant;
+        for (std::size_t k = header; k < rows.size(); ++k)
+            if (rows[k].cells.size() == 2 || rows[k].cells.size() == 3) meant.push_back(rows[k]);
+        if (!meant.empty()) {
+            const PointTable t = readColumns(meant, 0);
+            none.problems.insert(none.problems.end(), t.problems.begin(), t.problems.end());
+        }
+        return none;
+    }
     PointTable t = readColumns(rows, firstData);
     // A section file written all on one line ("3,0,10,5,8.5,10,10").
     if (!t.problems.empty() && firstData == 0 && isCount(rows[0].cells[0])) {
