@@ -1,8 +1,11 @@
 #include "flow/section_edit_plot.h"
 
 #include "flow/core/section_draft.h"
+#include "flow/plot_axes.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,15 +15,38 @@ namespace {
 
 const QColor bankColour(160, 0, 160);
 const QColor chosenColour(0, 0, 255);
+const QColor bedColour(150, 110, 60);
+const QColor gridColour(228, 228, 228);
 // Numbers beyond this many would cover one another: every k-th point is numbered then.
 constexpr std::size_t mostNumbers = 40;
 constexpr double clickReach = 8; // pixels
+
+// The bed level as a label writes it: at most three decimals, no trailing zeros.
+QString levelText(float y) {
+    QString text = QString::number(double(y), 'f', 3);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith('0') || text.endsWith('.')))
+        text.chop(1);
+    return text;
+}
 
 } // namespace
 
 SectionEditPlot::SectionEditPlot(QWidget* parent) : SectionPlot(parent) {
     setCursor(Qt::CrossCursor);
     setToolTip(QStringLiteral("点击断面上的点选中它"));
+}
+
+QRectF SectionEditPlot::plotArea() const {
+    // Room left for the elevations and their title, below for the offsets and theirs.
+    return QRectF(rect()).adjusted(56, 32, -14, -42);
+}
+
+QPointF SectionEditPlot::pixelOf(double x, double y) const {
+    const auto view = picture().view();
+    const QRectF area = plotArea();
+    if (!view) return area.topLeft();
+    return QPointF(area.left() + (x - view->left) / (view->right - view->left) * area.width(),
+                   area.top() + (view->top - y) / (view->top - view->bottom) * area.height());
 }
 
 void SectionEditPlot::show(const section::SectionDraft& draft, const section::BankRows& banks,
@@ -33,6 +59,13 @@ void SectionEditPlot::show(const section::SectionDraft& draft, const section::Ba
     const auto view = picture().view();
     if (!view) return;
     const double dx = (view->right - view->left) / 60, dy = (view->top - view->bottom) / 60;
+
+    // The bed: the lowest point, which the calculators take for it.
+    const auto lowest = std::min_element(y_.begin(), y_.end());
+    const double bed = *lowest;
+    addLine(view->left + 2 * dx, bed, view->right - 2 * dx, bed, bedColour);
+    addText(view->right - 11 * dx, bed - dy / 2, QStringLiteral("河底 ") + levelText(*lowest));
+
     const std::size_t every = (x_.size() + mostNumbers - 1) / mostNumbers;
     for (std::size_t k = 0; k < x_.size(); ++k) {
         const int row = rows_[k];
@@ -51,18 +84,32 @@ void SectionEditPlot::show(const section::SectionDraft& draft, const section::Ba
     }
 }
 
-int SectionEditPlot::rowAt(QPointF at) const {
+void SectionEditPlot::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
     const auto view = picture().view();
-    if (!view || width() <= 0 || height() <= 0) return -1;
-    // The picture's own mapping onto the whole widget.
-    const auto px = [&](std::size_t k) {
-        return QPointF((x_[k] - view->left) / (view->right - view->left) * width(),
-                       (view->top - y_[k]) / (view->top - view->bottom) * height());
-    };
+    if (!view) {
+        painter.setPen(QColor(120, 120, 120));
+        painter.drawText(rect(), Qt::AlignCenter,
+                         QStringLiteral("录入、粘贴或导入点后在此显示断面"));
+        return;
+    }
+    const QRectF area = plotArea();
+    const AxisSpan span{view->left, view->right, view->bottom, view->top};
+    paintGrid(painter, area, span, gridColour, 1);
+    painter.save();
+    painter.setClipRect(area);
+    picture().paint(painter, area);
+    painter.restore();
+    paintAxes(painter, area, span, QStringLiteral("起点距（m）"), QStringLiteral("高程（m）"));
+}
+
+int SectionEditPlot::rowAt(QPointF at) const {
+    if (!picture().view() || width() <= 0 || height() <= 0) return -1;
     int best = -1;
     double bestDistance = clickReach;
     for (std::size_t k = 0; k < x_.size(); ++k) {
-        const QPointF d = px(k) - at;
+        const QPointF d = pixelOf(x_[k], y_[k]) - at;
         const double distance = std::hypot(d.x(), d.y());
         if (distance <= bestDistance) {
             bestDistance = distance;

@@ -175,28 +175,238 @@ TEST_F(SectionEditor, KeysPasteUndoAndRedo) {
     EXPECT_EQ(cell(1, 0), QStringLiteral("20"));
 }
 
+// The points of the grid, "X Y" each, the name after them when there is one.
+QStringList gridPoints(QAbstractItemModel* m) {
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QString p = m->index(r, 0).data().toString() + ' ' + m->index(r, 1).data().toString();
+        if (!m->index(r, 2).data().toString().isEmpty())
+            p += ' ' + m->index(r, 2).data().toString();
+        out << p;
+    }
+    return out;
+}
+
+TEST_F(SectionEditor, RowsInsertedDeletedAndMovedEachOneStepToUndo) {
+    QApplication::setActiveWindow(editor);
+    editor->editFor(nullptr, QString(), {});
+    // a row inserted into the empty grid, typed cell by cell as a person types
+    click("Insert");
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(cell(0, 3), QStringLiteral("缺少起点距；缺少高程"));
+    // The first key opens the cell's editor with itself, the rest go into the editor (in
+    // the test the window never gets the keyboard's focus to pass them on), Enter commits.
+    const auto type = [&](int row, int column, const QString& text) {
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        grid->setFocus();
+        QTest::keyClick(grid, text.at(0).toLatin1());
+        auto* field = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr) << "no cell editor opened";
+        QTest::keyClicks(field, text.mid(1));
+        EXPECT_EQ(field->text(), text);
+        QTest::keyClick(field, Qt::Key_Return);
+        // the view commits a cell and closes its editor once it gets round to it
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    type(0, 0, QStringLiteral("0"));
+    type(0, 1, QStringLiteral("104"));
+    EXPECT_EQ(gridPoints(grid->model()), QStringList{"0 104"});
+    EXPECT_EQ(cell(0, 3), QString());
+    // each inserted after the chosen row
+    for (const char* p : {"20 102.5", "40 102"}) {
+        click("Insert");
+        const int r = grid->currentIndex().row();
+        const QStringList xy = QString::fromUtf8(p).split(' ');
+        grid->model()->setData(grid->model()->index(r, 0), xy[0]);
+        grid->model()->setData(grid->model()->index(r, 1), xy[1]);
+    }
+    grid->selectRow(0);
+    click("Insert");
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    grid->model()->setData(grid->model()->index(1, 0), QStringLiteral("10"));
+    grid->model()->setData(grid->model()->index(1, 1), QStringLiteral("103"));
+    grid->model()->setData(grid->model()->index(1, 2), QStringLiteral("左岸"));
+    EXPECT_EQ(gridPoints(grid->model()),
+              (QStringList{"0 104", "10 103 左岸", "20 102.5", "40 102"}));
+
+    // two rows moved down, then one up; a selection with a gap is not moved
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(1, 0), grid->model()->index(2, 3)),
+        QItemSelectionModel::ClearAndSelect);
+    click("Down");
+    EXPECT_EQ(gridPoints(grid->model()),
+              (QStringList{"0 104", "40 102", "10 103 左岸", "20 102.5"}));
+    grid->selectRow(1);
+    click("Up");
+    EXPECT_EQ(gridPoints(grid->model()),
+              (QStringList{"40 102", "0 104", "10 103 左岸", "20 102.5"}));
+    // the first row goes no higher
+    click("Up");
+    EXPECT_EQ(gridPoints(grid->model()).front(), QStringLiteral("40 102"));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("起点距折回：小于第 1 点的"));
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(0, 0), grid->model()->index(0, 3)),
+        QItemSelectionModel::ClearAndSelect);
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(2, 0), grid->model()->index(2, 3)),
+        QItemSelectionModel::Select);
+    click("Down");
+    EXPECT_EQ(control<QLabel>(editor, "Status")->text(), QStringLiteral("只能移动相连的几行"));
+    click("Undo");
+    click("Undo");
+    EXPECT_EQ(gridPoints(grid->model()),
+              (QStringList{"0 104", "10 103 左岸", "20 102.5", "40 102"}));
+
+    // rows deleted together: one step
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(1, 0), grid->model()->index(2, 3)),
+        QItemSelectionModel::ClearAndSelect);
+    click("Delete");
+    EXPECT_EQ(gridPoints(grid->model()), (QStringList{"0 104", "40 102"}));
+    EXPECT_TRUE(control<QLabel>(editor, "Checks")
+                    ->text()
+                    .contains(QStringLiteral("断面只有 2 个点，少于 3 个")));
+    click("Undo");
+    EXPECT_EQ(rows(), 4);
+    // undone back to the empty grid, then redone to the end, step by step
+    int steps = 0;
+    while (control<QPushButton>(editor, "Undo")->isEnabled()) {
+        click("Undo");
+        ++steps;
+    }
+    EXPECT_EQ(rows(), 0);
+    // an insert and two cells, two inserts of two cells each, an insert of three cells
+    // (the moves undone before the deletion are gone; the deletion is undone already)
+    EXPECT_EQ(steps, 1 + 2 + 2 * 3 + 4);
+    while (control<QPushButton>(editor, "Redo")->isEnabled())
+        click("Redo");
+    EXPECT_EQ(gridPoints(grid->model()), (QStringList{"0 104", "40 102"}));
+}
+
+TEST_F(SectionEditor, ChecksStandOnTheirRowsAsTheSectionIsEdited) {
+    const QColor errorTint(255, 205, 205), warningTint(255, 240, 185);
+    const auto tint = [&](int row) {
+        return grid->model()->index(row, 0).data(Qt::BackgroundRole).value<QColor>();
+    };
+    auto* checks = control<QLabel>(editor, "Checks");
+    paste(QStringLiteral("0 104\n20 102.5\n10 102\n20 102.5\n30 101\n"));
+    ASSERT_EQ(rows(), 5);
+    EXPECT_EQ(cell(0, 3), QString());
+    EXPECT_FALSE(grid->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(cell(2, 3), QStringLiteral("起点距折回：小于第 2 点的"));
+    EXPECT_EQ(tint(2), warningTint);
+    EXPECT_EQ(cell(3, 3), QStringLiteral("与第 2 点重合"));
+    EXPECT_EQ(grid->model()->index(3, 1).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("与第 2 点重合"));
+    EXPECT_EQ(tint(3), warningTint);
+    EXPECT_EQ(checks->text(),
+              QStringLiteral("5 个点：0 处错误，2 处提示（表中标色的行，指向可看说明）。"));
+    // an error outweighs a warning on the same row
+    grid->model()->setData(grid->model()->index(2, 1), QStringLiteral("1O2"));
+    EXPECT_EQ(cell(2, 3), QStringLiteral("高程 \"1O2\" 不是数；起点距折回：小于第 2 点的"));
+    EXPECT_EQ(tint(2), errorTint);
+    // mended, the marks go
+    grid->model()->setData(grid->model()->index(2, 0), QStringLiteral("25"));
+    grid->model()->setData(grid->model()->index(2, 1), QStringLiteral("102"));
+    EXPECT_EQ(cell(2, 3), QString());
+    EXPECT_EQ(cell(3, 3), QStringLiteral("起点距折回：小于第 3 点的；与第 2 点重合"));
+
+    // bank points: one without the other is an error, one that is no point a warning
+    auto* xt = control<QLineEdit>(editor, "Xt");
+    auto* xc = control<QLineEdit>(editor, "Xc");
+    xt->setText(QStringLiteral("21"));
+    emit xt->textEdited(xt->text());
+    EXPECT_EQ(xc->toolTip(), QStringLiteral("缺少 Xc：Xt 与 Xc 须同时给出"));
+    EXPECT_EQ(xc->palette().color(QPalette::Base), errorTint);
+    xc->setText(QStringLiteral("30"));
+    emit xc->textEdited(xc->text());
+    EXPECT_EQ(xt->toolTip(), QStringLiteral("Xt 不是断面上的点：须与某点的起点距完全相同"));
+    EXPECT_EQ(xt->palette().color(QPalette::Base), warningTint);
+    EXPECT_TRUE(xc->toolTip().isEmpty());
+    EXPECT_TRUE(checks->text().contains(QStringLiteral("Xt 不是断面上的点")));
+    xt->setText(QStringLiteral("20"));
+    emit xt->textEdited(xt->text());
+    EXPECT_TRUE(xt->toolTip().isEmpty());
+    EXPECT_EQ(grid->model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("4 Xt"));
+
+    // fewer than three points: a warning for the whole section, under the plot
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(0, 0), grid->model()->index(2, 3)),
+        QItemSelectionModel::ClearAndSelect);
+    click("Delete");
+    ASSERT_EQ(rows(), 2);
+    EXPECT_TRUE(checks->text().contains(QStringLiteral("断面只有 2 个点，少于 3 个")));
+    // warnings: saved once the person says so, and only then
+    const std::string path = folder.path() + "/two.txt";
+    ui.chosenFile = QString::fromStdString(path);
+    ui.answer = Button::No;
+    click("SaveAs");
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_TRUE(ui.questions[0].text.contains(QStringLiteral("断面只有 2 个点，少于 3 个")));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+    ui.answer = Button::Yes;
+    click("SaveAs");
+    std::ifstream saved(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}),
+              "2\r\n20,102.5\r\n30,101\r\n20,30\r\n");
+    // no points at all: an error, nothing to save
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(0, 0), grid->model()->index(1, 3)),
+        QItemSelectionModel::ClearAndSelect);
+    click("Delete");
+    ui.texts.clear();
+    click("Save");
+    ASSERT_EQ(ui.texts.size(), 1);
+    EXPECT_TRUE(ui.texts[0].contains(QStringLiteral("断面没有点")));
+}
+
 TEST_F(SectionEditor, AClickOnThePlotChoosesThePoint) {
     editor->editFor(nullptr, sampleFile("floodplain-river.txt"), {});
     auto* plot = control<SectionEditPlot>(editor, "Picture1");
-    const auto view = plot->picture().view();
-    ASSERT_TRUE(view);
+    ASSERT_TRUE(plot->picture().view());
     const float x[] = {0, 20, 40, 50, 55, 65, 75, 80, 95, 120};
     const float y[] = {104, 102.5f, 102, 101.8f, 99, 98, 99.2f, 101.9f, 102.2f, 104.5f};
+    // the points stand inside the plotted area, the axes round it
+    for (int k = 0; k < 10; ++k)
+        EXPECT_TRUE(plot->plotArea().contains(plot->pixelOf(x[k], y[k]))) << k;
     for (int k = 0; k < 10; ++k) {
-        const QPoint at(int((x[k] - view->left) / (view->right - view->left) * plot->width()),
-                        int((view->top - y[k]) / (view->top - view->bottom) * plot->height()));
+        // a few pixels off the point still hits it
+        const QPoint at = (plot->pixelOf(x[k], y[k]) + QPointF(3, -2)).toPoint();
         QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, at);
         EXPECT_EQ(grid->currentIndex().row(), k);
     }
     // far from any point: the choice stays
     QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, QPoint(2, plot->height() - 2));
     EXPECT_EQ(grid->currentIndex().row(), 9);
-    // the chosen point becomes a bank point
-    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(int((55 - view->left) / (view->right - view->left) * plot->width()),
-                             int((view->top - 99) / (view->top - view->bottom) * plot->height())));
+    // the bank points picked on the plot: click the point, then 设为选中点
+    auto* xt = control<QLineEdit>(editor, "Xt");
+    auto* xc = control<QLineEdit>(editor, "Xc");
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, plot->pixelOf(55, 99).toPoint());
     click("SetXt");
-    EXPECT_EQ(control<QLineEdit>(editor, "Xt")->text(), QStringLiteral("55"));
+    EXPECT_EQ(xt->text(), QStringLiteral("55"));
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, plot->pixelOf(95, 102.2).toPoint());
+    click("SetXc");
+    EXPECT_EQ(xc->text(), QStringLiteral("95"));
+    EXPECT_EQ(grid->model()->headerData(4, Qt::Vertical).toString(), QStringLiteral("5 Xt"));
+    EXPECT_EQ(grid->model()->headerData(8, Qt::Vertical).toString(), QStringLiteral("9 Xc"));
+    EXPECT_TRUE(xt->toolTip().isEmpty());
+    // and in the grid: a click on a row, then 设为选中点; each pick one step to undo
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(3, 1)).center());
+    EXPECT_EQ(grid->currentIndex().row(), 3);
+    click("SetXt");
+    EXPECT_EQ(xt->text(), QStringLiteral("50"));
+    click("Undo");
+    EXPECT_EQ(xt->text(), QStringLiteral("55"));
+    click("Redo");
+    EXPECT_EQ(xt->text(), QStringLiteral("50"));
+    // the right bank picked left of the left one: a warning on Xt, saved only when asked
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(1, 0)).center());
+    click("SetXc");
+    EXPECT_EQ(xt->toolTip(), QStringLiteral("Xt 须在 Xc 之左（不成主槽）"));
 }
 
 TEST_F(SectionEditor, JunkIsMarkedAndNeverSaved) {
