@@ -61,6 +61,13 @@ TEST(TextDecoding, WhatCannotBeDecodedBecomesReplacementCharacters) {
          "1"},
         {"a pair of surrogates", "\xFF\xFE\x3D\xD8\x00\xDE"s, "\xF0\x9F\x98\x80"},
         {"a mark alone", "\xFF\xFE", ""},
+        {"marked UTF-8 with bytes that are none (found by fuzzing)",
+         "\xEF\xBB\xBF"
+         "0\t104\r\n\xA9\xA9"
+         "40\t\xE5\xB7",
+         "0\t104\r\n\xEF\xBF\xBD\xEF\xBF\xBD"
+         "40\t\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"marked UTF-8 with an overlong form", "\xEF\xBB\xBF\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"nothing", "", ""},
     };
     for (const auto& c : cases)

@@ -57,41 +57,69 @@ std::string fromGbk(std::string_view bytes) {
 
 } // namespace
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at s[i] (no overlong forms, no surrogates),
+// or 0 when none starts there.
+std::size_t sequenceAt(std::string_view s, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;  // no overlong form
+        if (lead == 0xED) high = 0x9F; // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > s.size()) return 0;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((byte(k) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+// Text marked as UTF-8 that is not all UTF-8 (a file cut off, or patched by another
+// editor): each byte that starts no sequence becomes U+FFFD.
+std::string repairedUtf8(std::string_view s) {
+    if (isUtf8(s)) return std::string(s);
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = sequenceAt(s, i);
+        if (n == 0) {
+            appendUtf8(0xFFFD, out);
+            ++i;
+        } else {
+            out.append(s.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 bool isUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
-        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-        const unsigned char lead = byte(0);
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;  // no overlong form
-            if (lead == 0xED) high = 0x9F; // no surrogate
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + length > s.size()) return false;
-        if (byte(1) < low || byte(1) > high) return false;
-        for (std::size_t k = 2; k < length; ++k)
-            if ((byte(k) & 0xC0) != 0x80) return false;
-        i += length;
+        const std::size_t n = sequenceAt(s, i);
+        if (n == 0) return false;
+        i += n;
     }
     return true;
 }
 
 DecodedText decodeText(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF"))
-        return {std::string(bytes.substr(3)), TextEncoding::Utf8WithMark};
+        return {repairedUtf8(bytes.substr(3)), TextEncoding::Utf8WithMark};
     if (bytes.starts_with("\xFF\xFE"))
         return {fromUtf16(bytes.substr(2), ByteOrder::Little), TextEncoding::Utf16Little};
     if (bytes.starts_with("\xFE\xFF"))
