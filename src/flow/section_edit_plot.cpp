@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace qelvan {
 
@@ -17,8 +18,8 @@ const QColor bankColour(160, 0, 160);
 const QColor chosenColour(0, 0, 255);
 const QColor bedColour(150, 110, 60);
 const QColor gridColour(228, 228, 228);
-// Numbers beyond this many would cover one another: every k-th point is numbered then.
-constexpr std::size_t mostNumbers = 40;
+// Pixels between two points numbered on the plot.
+constexpr double numberSpacing = 24;
 constexpr double clickReach = 8; // pixels
 
 // The bed level as a label writes it: at most three decimals, no trailing zeros.
@@ -66,7 +67,9 @@ void SectionEditPlot::show(const section::SectionDraft& draft, const section::Ba
     addLine(view->left + 2 * dx, bed, view->right - 2 * dx, bed, bedColour);
     addText(view->right - 11 * dx, bed - dy / 2, QStringLiteral("河底 ") + levelText(*lowest));
 
-    const std::size_t every = (x_.size() + mostNumbers - 1) / mostNumbers;
+    // A point is numbered when it stands clear of the last one numbered, so that numbers
+    // never cover one another; the bank points and the chosen one always are.
+    std::optional<QPointF> lastNumbered;
     for (std::size_t k = 0; k < x_.size(); ++k) {
         const int row = rows_[k];
         const bool bank = row == banks.left || row == banks.right;
@@ -79,8 +82,13 @@ void SectionEditPlot::show(const section::SectionDraft& draft, const section::Ba
             addLine(x_[k] - 2 * dx, y_[k], x_[k] + 2 * dx, y_[k], chosenColour);
             addLine(x_[k], y_[k] - 2 * dy, x_[k], y_[k] + 2 * dy, chosenColour);
         }
-        if (bank || row == current || k % every == 0)
+        const QPointF at = pixelOf(x_[k], y_[k]);
+        const bool clear = !lastNumbered || std::hypot(at.x() - lastNumbered->x(),
+                                                       at.y() - lastNumbered->y()) >= numberSpacing;
+        if (bank || row == current || clear) {
             addText(x_[k] + dx / 2, y_[k] - dy / 2, QString::number(row + 1));
+            lastNumbered = at;
+        }
     }
 }
 

@@ -29,11 +29,11 @@ std::optional<QString> droppedFile(const QMimeData* data) {
 }
 
 // Watches the window and every control on it that takes drops of its own (a field would
-// take the file's name as text): a section file is the window's.
-class SectionDrops : public QObject {
+// take the file's name as text): a file dropped anywhere is the window's.
+class FileDrops : public QObject {
   public:
-    SectionDrops(Window& window, QPlainTextEdit* pathBox)
-        : QObject(&window), window_(window), pathBox_(pathBox) {
+    FileDrops(Window& window, std::function<void(const QString&)> take)
+        : QObject(&window), take_(std::move(take)) {
         window.setAcceptDrops(true);
         window.installEventFilter(this);
         for (QWidget* w : window.findChildren<QWidget*>())
@@ -55,8 +55,7 @@ class SectionDrops : public QObject {
             const std::optional<QString> path = droppedFile(drop->mimeData());
             if (!path) return QObject::eventFilter(watched, e);
             drop->acceptProposedAction();
-            if (usableFileName(window_.ui(), &window_, *path, FileUse::Open))
-                pathBox_->setPlainText(*path);
+            take_(*path);
             return true;
         }
         default:
@@ -65,8 +64,7 @@ class SectionDrops : public QObject {
     }
 
   private:
-    Window& window_;
-    QPlainTextEdit* pathBox_;
+    std::function<void(const QString&)> take_;
 };
 
 } // namespace
@@ -82,8 +80,14 @@ void offerSectionEditing(Window& window, Windows& windows, QAbstractButton* butt
     });
 }
 
+void acceptFileDrops(Window& window, std::function<void(const QString& path)> take) {
+    new FileDrops(window, std::move(take));
+}
+
 void acceptSectionDrops(Window& window, QPlainTextEdit* pathBox) {
-    new SectionDrops(window, pathBox);
+    acceptFileDrops(window, [&window, pathBox](const QString& path) {
+        if (usableFileName(window.ui(), &window, path, FileUse::Open)) pathBox->setPlainText(path);
+    });
 }
 
 } // namespace qelvan

@@ -2,8 +2,11 @@
 // What the natural-section windows share about their section file besides 打开数据: 编辑断面,
 // which opens the section editor beside the window with the file its path box names, and a
 // section file dropped onto the window, which is chosen as 打开数据 chooses one.
+#include <functional>
+
 class QAbstractButton;
 class QPlainTextEdit;
+class QString;
 
 namespace qelvan {
 
@@ -20,5 +23,8 @@ void offerSectionEditing(Window& window, Windows& windows, QAbstractButton* butt
 // `pathBox`; a name that cannot stand for its file's bytes is refused as 打开数据 refuses it.
 // Several files, a folder or anything that is no local file are not taken.
 void acceptSectionDrops(Window& window, QPlainTextEdit* pathBox);
+
+// The same for any window: one local file dropped anywhere on it is handed to `take`.
+void acceptFileDrops(Window& window, std::function<void(const QString& path)> take);
 
 } // namespace qelvan

@@ -9,6 +9,7 @@
 #include "common/windows.h"
 #include "flow/core/point_table.h"
 #include "flow/core/section_writing.h"
+#include "flow/section_editing.h"
 #include "flow/section_edits.h"
 #include "flow/section_points_model.h"
 #include "ui_section_editor_window.h"
@@ -123,6 +124,10 @@ SectionEditorWindow::SectionEditorWindow(Windows& windows)
     connect(form_->Xt, &QLineEdit::textEdited, this, [this] { typeBank(true); });
     connect(form_->Xc, &QLineEdit::textEdited, this, [this] { typeBank(false); });
     connect(form_->Back, &QPushButton::clicked, this, &SectionEditorWindow::leave);
+    // A file dropped onto the editor is imported as 导入… imports it.
+    acceptFileDrops(*this, [this](const QString& path) {
+        if (mayDiscard()) load(path);
+    });
     refresh();
 }
 

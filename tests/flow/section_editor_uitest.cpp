@@ -518,6 +518,33 @@ TEST_F(SectionDrop, AFileDroppedAnywhereOnTheWindowIsChosen) {
     }
 }
 
+TEST_F(SectionDrop, AFileDroppedOntoTheEditorIsImported) {
+    const QUrl table = QUrl::fromLocalFile(QString::fromStdString(
+        folder.file("survey.csv", "\xEF\xBB\xBF点号,起点距,高程\r\nZ1,0,104\r\nZ2,20,102.5\r\n"
+                                  "Z3,40,102\r\n")));
+    const QUrl file = QUrl::fromLocalFile(
+        QString::fromStdString(folder.file("section.txt", "3\r\n0,10\r\n5,8.5\r\n10,10\r\n")));
+    EXPECT_TRUE(drop(grid->viewport(), {table}));
+    ASSERT_EQ(rows(), 3);
+    EXPECT_EQ(cell(0, 2), QStringLiteral("Z1"));
+    EXPECT_TRUE(
+        control<QLabel>(editor, "FileName")->text().startsWith(QStringLiteral("新断面，读自 ")));
+    // edits not saved are given up only when the person says so
+    grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("104.5"));
+    ui.answer = Button::No;
+    EXPECT_TRUE(drop(control<QWidget>(editor, "Picture1"), {file}));
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("104.5"));
+    ui.answer = Button::Yes;
+    EXPECT_TRUE(drop(control<QLineEdit>(editor, "Xt"), {file}));
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("8.5"));
+    EXPECT_EQ(control<QLineEdit>(editor, "Xt")->text(), QString()); // no file name typed
+    EXPECT_EQ(control<QLabel>(editor, "FileName")->text().toStdString(),
+              folder.path() + "/section.txt");
+    EXPECT_EQ(ui.questions.size(), 2u);
+}
+
 TEST_F(SectionDrop, WhatIsNoSingleFileIsNotTaken) {
     QWidget* w = windows.show(names::naturalSection);
     auto* pathBox = control<QPlainTextEdit>(w, "Text1");
