@@ -227,6 +227,22 @@ void SectionEditorWindow::paste() {
 
 void SectionEditorWindow::pasteText(const QString& text) {
     const section::PointTable table = section::readPointTable(text.toStdString());
+    // One cell copied (a line without a tab) that is no point replaces the chosen cell, as
+    // a spreadsheet pastes one cell; it is checked as typing it would be.
+    QString one = text;
+    if (one.endsWith('\n')) one.chop(1);
+    if (one.endsWith('\r')) one.chop(1);
+    const QModelIndex chosen = form_->Points->currentIndex();
+    if (!table.problems.empty() && !one.trimmed().isEmpty() && !one.contains('\t') &&
+        !one.contains('\n') && !one.contains('\r') && chosen.isValid() &&
+        (model_->flags(chosen) & Qt::ItemIsEditable)) {
+        model_->setData(chosen, one, Qt::EditRole);
+        say(QStringLiteral("已粘贴到第 %1 点的%2")
+                .arg(chosen.row() + 1)
+                .arg(model_->headerData(chosen.column(), Qt::Horizontal, Qt::DisplayRole)
+                         .toString()));
+        return;
+    }
     if (!table.problems.empty()) {
         ui().message(this, QStringLiteral("粘贴"),
                      QStringLiteral("以下各行读不出，没有粘贴：\n") + listed(table.problems),

@@ -447,13 +447,31 @@ TEST_F(SectionEditor, JunkIsMarkedAndNeverSaved) {
             << ui.texts[0].toStdString();
         EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
     }
-    // junk pasted: nothing is pasted, the rows are listed
+    // junk pasted with no cell chosen: nothing is pasted, the rows are listed
+    grid->selectionModel()->clear();
     for (const char* text : {"abc\ndef", "0\t1\t2\t3", "\x01\x02\x03", "1,5\t2,5", "起点距\n"}) {
         ui.texts.clear();
         paste(QString::fromUtf8(text));
         EXPECT_EQ(rows(), 3) << text;
         EXPECT_EQ(ui.texts.size(), 1) << text;
     }
+    // one cell copied, a cell chosen: it goes into that cell, checked as typed, one step
+    grid->setCurrentIndex(grid->model()->index(2, 1));
+    ui.texts.clear();
+    paste(QStringLiteral("1O2\r\n"));
+    EXPECT_TRUE(ui.texts.isEmpty());
+    EXPECT_EQ(cell(2, 1), QStringLiteral("1O2"));
+    EXPECT_EQ(cell(2, 3), QStringLiteral("高程 \"1O2\" 不是数"));
+    paste(QStringLiteral("101.5"));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("101.5"));
+    EXPECT_EQ(control<QLabel>(editor, "Status")->text(),
+              QStringLiteral("已粘贴到第 3 点的高程 Y（m）"));
+    click("Undo");
+    EXPECT_EQ(cell(2, 1), QStringLiteral("1O2"));
+    // a whole point copied is a point, inserted after the chosen row
+    paste(QStringLiteral("50\t101\n"));
+    EXPECT_EQ(rows(), 4);
+    EXPECT_EQ(cell(3, 0), QStringLiteral("50"));
     // junk typed into the bank fields
     auto* xt = control<QLineEdit>(editor, "Xt");
     auto* xc = control<QLineEdit>(editor, "Xc");
