@@ -34,7 +34,7 @@ QString levelText(float y) {
 
 SectionEditPlot::SectionEditPlot(QWidget* parent) : SectionPlot(parent) {
     setCursor(Qt::CrossCursor);
-    setToolTip(QStringLiteral("点击断面上的点选中它"));
+    setToolTip(QStringLiteral("点击断面上的点选中它，右键单击可设为主槽边界点"));
 }
 
 QRectF SectionEditPlot::plotArea() const {
@@ -128,7 +128,8 @@ int SectionEditPlot::rowAt(QPointF at) const {
 }
 
 void SectionEditPlot::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) {
+    // the right button too: the point is chosen before the menu offers it as a bank point
+    if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton) {
         const int row = rowAt(e->position());
         if (row >= 0) emit pointClicked(row);
     }

@@ -119,6 +119,18 @@ SectionEditorWindow::SectionEditorWindow(Windows& windows)
     connect(form_->Delete, &QPushButton::clicked, this, &SectionEditorWindow::deletePoints);
     connect(form_->Up, &QPushButton::clicked, this, [this] { movePoints(-1); });
     connect(form_->Down, &QPushButton::clicked, this, [this] { movePoints(1); });
+    // A right click on a point of the plot or a row of the grid chooses it and offers it as
+    // either bank point.
+    auto* pickLeft = new QAction(QStringLiteral("设为主槽左边界点 Xt"), this);
+    auto* pickRight = new QAction(QStringLiteral("设为主槽右边界点 Xc"), this);
+    pickLeft->setObjectName(QStringLiteral("PickXt"));
+    pickRight->setObjectName(QStringLiteral("PickXc"));
+    connect(pickLeft, &QAction::triggered, this, [this] { takeBank(true); });
+    connect(pickRight, &QAction::triggered, this, [this] { takeBank(false); });
+    for (QWidget* w : {static_cast<QWidget*>(table), static_cast<QWidget*>(form_->Picture1)}) {
+        w->addActions({pickLeft, pickRight});
+        w->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
     connect(form_->SetXt, &QPushButton::clicked, this, [this] { takeBank(true); });
     connect(form_->SetXc, &QPushButton::clicked, this, [this] { takeBank(false); });
     connect(form_->Xt, &QLineEdit::textEdited, this, [this] { typeBank(true); });

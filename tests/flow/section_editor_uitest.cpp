@@ -13,6 +13,7 @@
 #include "flow/section_edit_plot.h"
 #include "flow/section_editor_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -402,6 +403,21 @@ TEST_F(SectionEditor, AClickOnThePlotChoosesThePoint) {
     EXPECT_EQ(xt->text(), QStringLiteral("55"));
     click("Redo");
     EXPECT_EQ(xt->text(), QStringLiteral("50"));
+    // a right click on a point chooses it and offers it as either bank point
+    auto* pickXc = editor->findChild<QAction*>(QStringLiteral("PickXc"));
+    ASSERT_NE(pickXc, nullptr);
+    EXPECT_TRUE(plot->actions().contains(pickXc));
+    EXPECT_TRUE(grid->actions().contains(pickXc));
+    EXPECT_EQ(plot->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QTest::mouseClick(plot, Qt::RightButton, Qt::NoModifier, plot->pixelOf(80, 101.9).toPoint());
+    EXPECT_EQ(grid->currentIndex().row(), 7);
+    pickXc->trigger();
+    EXPECT_EQ(xc->text(), QStringLiteral("80"));
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(8, 1)).center());
+    EXPECT_EQ(grid->currentIndex().row(), 8);
+    pickXc->trigger();
+    EXPECT_EQ(xc->text(), QStringLiteral("95"));
     // the right bank picked left of the left one: a warning on Xt, saved only when asked
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
                       grid->visualRect(grid->model()->index(1, 0)).center());
