@@ -51,21 +51,24 @@ TEST(SingleText, TheShortestTextThatReadsBack) {
         float v;
         const char* text;
     } cases[] = {
-        {0, "0"},
-        {-0.0f, "-0"},
-        {0.1f, "0.1"},
-        {101.8f, "101.8"},
-        {-150, "-150"},
-        {99.2f, "99.2"},
-        {123456.7f, "123456.7"},
-        {16777216, "16777216"},
-        {1e10f, "1e+10"},
-        {0.0001f, "1e-04"},
-        {3.4028235e38f, "3.4028235e+38"},
+        {0, "0"},          {-0.0f, "-1e-46"}, // "-0" reads as zero; this underflows to a negative
+                                              // one
+        {0.1f, "0.1"},     {101.8f, "101.8"},       {-150, "-150"},
+        {99.2f, "99.2"},   {123456.7f, "123456.7"}, {16777216, "16777216"},
+        {1e10f, "1e+10"},  {0.0001f, "1e-04"},      {3.4028235e38f, "3.4028235e+38"},
         {1e-45f, "1e-45"}, // the smallest subnormal
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(singleText(c.v), c.text) << c.text;
+        const ValueRead back = readValue(c.text);
+        ASSERT_TRUE(back.value) << c.text;
+        EXPECT_TRUE(sameBits(*back.value, c.v)) << c.text;
+    }
+    // a negative value too small for a single reads as a negative zero (found by fuzzing)
+    const ValueRead tiny = readValue("-.140564e-051");
+    ASSERT_TRUE(tiny.value);
+    EXPECT_TRUE(std::signbit(*tiny.value));
+    EXPECT_TRUE(sameBits(*readValue(singleText(*tiny.value)).value, *tiny.value));
 }
 
 TEST(SingleText, EverySingleReadsBackBitForBit) {

@@ -35,15 +35,14 @@ bool sameBits(float a, float b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    // The bytes as singles too: each reads back from its text (a negative zero as zero: the
-    // reader, as the calculators' Val, has none, so that no cell ever holds one).
+    // The bytes as singles too: each reads back from its text.
     for (std::size_t k = 0; k + 4 <= size; k += 4) {
         float v;
         std::memcpy(&v, data + k, 4);
         if (!std::isfinite(v)) continue;
         const std::string text = section::singleText(v);
         const section::ValueRead back = section::readValue(text);
-        if (!back.value || !(v == 0 ? *back.value == 0 : sameBits(*back.value, v)))
+        if (!back.value || !sameBits(*back.value, v))
             fuzz::finding("a single not read back: " + text);
     }
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace qelvan::section {
@@ -17,6 +18,9 @@ bool readsBackAs(const std::string& text, float v) {
 } // namespace
 
 std::string singleText(float v) {
+    // The reader takes "-0" for zero, as Val does; a negative zero comes back only from a
+    // negative value too small for a single (as "-1e-50" in a hand-written file reads).
+    if (v == 0 && std::signbit(v)) return "-1e-46";
     char buffer[64];
     // The shortest text that reads back to v when read straight into single precision.
     const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, v);

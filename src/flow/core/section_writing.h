@@ -11,7 +11,7 @@ namespace qelvan::section {
 // The shortest text the reader takes back as the same single-precision value, bit for bit
 // (so "0.1", not "0.100000001"); nine significant digits where a shorter text would come
 // back otherwise through the reader's reading in double precision first. `v` is finite; a
-// negative zero is written "-0", which reads as zero (the reader has no negative zero).
+// negative zero, which "-0" does not read back as, is written "-1e-46".
 std::string singleText(float v);
 
 // The file's bytes: every point of `s`, and its bank offsets when `banks`.
