@@ -133,6 +133,8 @@ void ScriptRunner::perform(const script::Line& line) {
         return select(args);
     case script::Verb::Project:
         return project(args);
+    case script::Verb::Cautions:
+        return cautions(args);
     }
 }
 
@@ -447,6 +449,13 @@ void ScriptRunner::grab(const QString& args) {
     QWidget* w = window(name);
     if (path.isEmpty()) throw ScriptError("grab needs a path");
     if (!w->grab().save(path, "PNG")) throw ScriptError(("cannot write " + path).toStdString());
+}
+
+// One line for each caution of the window's last 计算, nothing when it had none.
+void ScriptRunner::cautions(const QString& name) {
+    for (const Bindings* b : window(name)->findChildren<const Bindings*>())
+        for (const std::string& c : b->cautions())
+            io_.printLine(QString::fromStdString(c));
 }
 
 void ScriptRunner::groups(const QString& name) {

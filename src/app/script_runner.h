@@ -68,6 +68,7 @@ class ScriptRunner {
     void listWindows(const QString& args);
     void grab(const QString& args);
     void groups(const QString& name);
+    void cautions(const QString& name);
     void project(const QString& args);
 
     Windows& windows_;

@@ -1,5 +1,6 @@
 #include "common/bindings.h"
 
+#include "common/caution_mark.h"
 #include "common/core/number_read.h"
 #include "common/core/session.h"
 #include "common/derived_mark.h"
@@ -219,12 +220,14 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
                         b.binding.hints->add(w, qsv(hint));
             }
         connectDerived(*b.method, b.binding);
-        connectEdits(b.binding);
+        connectEdits(*b.method, b.binding);
     }
 }
 
-void Bindings::connectEdits(const Binding& binding) {
-    for (const Field& f : binding.fields)
+void Bindings::connectEdits(const Method& method, const Binding& binding) {
+    // Only the inputs: a 计算 that shows its results changes nothing a project keeps.
+    for (const Field& f : binding.fields) {
+        if (!method.input(f.name)) continue;
         for (QWidget* w : f.widgets) {
             if (auto* line = qobject_cast<QLineEdit*>(w))
                 connect(line, &QLineEdit::textChanged, this, &Bindings::edited);
@@ -233,6 +236,7 @@ void Bindings::connectEdits(const Binding& binding) {
             else if (auto* button = qobject_cast<QAbstractButton*>(w))
                 connect(button, &QAbstractButton::toggled, this, &Bindings::edited);
         }
+    }
 }
 
 project::WindowInputs Bindings::inputs() const {
@@ -277,6 +281,24 @@ void Bindings::restore(const project::WindowInputs& inputs) {
             for (const Bound& b : g->methods)
                 if (b.method->name == inputs.mode) g->choose(*b.method);
     }
+    // The results on screen belong to inputs that are gone: their boxes are emptied, and
+    // what the hooks draw is marked, until the next 计算.
+    cautions_.clear();
+    for (const auto& g : groups_)
+        for (const Bound& b : g->methods) {
+            for (const Result& r : b.method->results) {
+                if (b.method->input(r.name())) continue;
+                const Field& f = *fieldOf(b.binding, r.name());
+                for (QWidget* w : f.widgets) {
+                    clearCautions(w);
+                    markStale(w, false);
+                }
+                setText(f, QString());
+            }
+            for (QWidget* w : b.binding.drawnIn)
+                clearCautions(w);
+            if (b.binding.onStale) b.binding.onStale(true);
+        }
 }
 
 void Bindings::connectDerived(const Method& method, const Binding& binding) {
@@ -366,6 +388,14 @@ void Bindings::complete() {
 
 void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out, const WidgetScreen& shown) {
     if (out.end == RunOutcome::End::Cancelled) return;
+    std::vector<QWidget*> results = b.binding.drawnIn;
+    for (const Result& r : b.method->results)
+        if (!b.method->input(r.name()))
+            for (QWidget* w : fieldOf(b.binding, r.name())->widgets)
+                results.push_back(w);
+    for (QWidget* w : results)
+        clearCautions(w);
+    cautions_ = out.done() ? out.warnings : std::vector<std::string>{};
     // After a failure the results the run did not reach still show the computation before.
     const bool failed = out.end != RunOutcome::End::Done;
     for (const Result& r : b.method->results)
@@ -373,6 +403,7 @@ void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out, const Wid
             for (QWidget* w : fieldOf(b.binding, r.name())->widgets)
                 markStale(w, failed && !shown.showed(r.name()));
     if (b.binding.onStale) b.binding.onStale(failed);
+    emit computed();
     switch (out.end) {
     case RunOutcome::End::Failed:
         return window_.showCommonError(qs(out.failure));
@@ -384,6 +415,13 @@ void Bindings::finish(Group& g, const Bound& b, const RunOutcome& out, const Wid
     case RunOutcome::End::Done:
         g.outputs[b.method] = out.output;
         if (b.binding.onOutput) b.binding.onOutput(out.output);
+        if (!cautions_.empty()) {
+            QStringList texts;
+            for (const std::string& c : cautions_)
+                texts << qs(c);
+            for (QWidget* w : results)
+                markCautions(w, texts);
+        }
         return;
     }
 }

@@ -47,6 +47,9 @@ struct Binding {
     // Told after each 计算 whether what the hook shows is now stale (the 计算 failed) or
     // fresh again.
     std::function<void(bool stale)> onStale = {};
+    // Widgets the result hook draws in (a plot, a table): marked with the cautions of a
+    // 计算 like the result fields.
+    std::vector<QWidget*> drawnIn = {};
 };
 
 class Bindings : public QObject {
@@ -87,6 +90,10 @@ class Bindings : public QObject {
     // does not name keep their texts.
     void restore(const project::WindowInputs& inputs);
 
+    // The cautions of the window's last 计算 (Calculation::warn), empty after one without
+    // or one that failed.
+    const std::vector<std::string>& cautions() const { return cautions_; }
+
   signals:
     // A field or choice of a bound method changed, by typing or otherwise.
     void edited();
@@ -104,7 +111,7 @@ class Bindings : public QObject {
     void writeReport(Group& g);
     void check(const Method& method, const Binding& binding) const;
     void connectDerived(const Method& method, const Binding& binding);
-    void connectEdits(const Binding& binding);
+    void connectEdits(const Method& method, const Binding& binding);
 
     Window& window_;
     const Calculator& calculator_;
@@ -113,6 +120,7 @@ class Bindings : public QObject {
     std::vector<std::unique_ptr<Group>> groups_;
     std::unique_ptr<Job> job_; // the computation running beside the window, if any
     long jobsStarted_ = 0;
+    std::vector<std::string> cautions_;
 };
 
 // The widgets bound to `name` in `binding`, or nullptr.

@@ -58,7 +58,8 @@ RatingWindow::RatingWindow(Windows& windows)
                                 form_->Command2,
                                 nullptr,
                                 [this](const std::any& rows) { showTable(rows); },
-                                [this](bool stale) { rows_->setStale(stale); }});
+                                [this](bool stale) { rows_->setStale(stale); },
+                                {table}});
     backOn(form_->Command3, names::naturalSection);
 }
 

@@ -1,6 +1,7 @@
 // The bindings of declared methods to widgets: reading, computing, showing, marking and the
 // checks that catch a binding that does not fit its declaration.
 #include "common/bindings.h"
+#include "common/caution_mark.h"
 #include "common/core/calculation.h"
 #include "common/derived_mark.h"
 #include "common/input_mark.h"
@@ -196,6 +197,57 @@ TEST_F(BoundWindow, TheChosenMethodOfAChoiceRunsAndNoneIsTheCommonError) {
     chosen = &inverse;
     QTest::keyClick(shared, Qt::Key_Return);
     EXPECT_EQ(result->text(), "0.25");
+}
+
+TEST_F(BoundWindow, CautionsMarkTheResultsAndWhatIsDrawnUntilAComputationWithout) {
+    // b = 1/z with a caution below zero; r = z, declared to mean something below zero
+    const Method cautious{
+        .name = "提示",
+        .inputs = {{{"z"}, Reading::Whole, Keeping::Local}},
+        .formula =
+            [](Calculation& c) {
+                c.keep("b", 1 / c.number("z"));
+                if (c.number("b") < 0) c.warn("b 小于零");
+                c.keep("r", c.number("z"));
+            },
+        .results = {{{"b"}, 2}, {{"r", "r", "余量", "m"}, -1, {}, "无余量"}},
+    };
+    QPushButton* compute = window.button();
+    QLineEdit *field = window.line(), *shownB = window.line(), *shownR = window.line();
+    QWidget* plot = new QWidget(&window);
+    auto* more = new Bindings(window, calculator);
+    more->add(cautious, {compute,
+                         {{"z", field}, {"b", shownB}, {"r", shownR}},
+                         nullptr,
+                         nullptr,
+                         {},
+                         {},
+                         {plot}});
+    field->setText("-4");
+    compute->click();
+    EXPECT_EQ(shownB->text(), "-0.25"); // computed all the same
+    EXPECT_EQ(more->cautions(),
+              (std::vector<std::string>{"b 小于零", "余量 r = -4 m，小于零：无余量"}));
+    for (QWidget* w : {static_cast<QWidget*>(shownB), static_cast<QWidget*>(shownR), plot}) {
+        EXPECT_TRUE(isMarkedCautions(w));
+        EXPECT_EQ(w->toolTip(), "注意：b 小于零\n注意：余量 r = -4 m，小于零：无余量");
+    }
+    EXPECT_FALSE(isMarkedCautions(field));
+    // a failure says nothing of the cautions before; the results it left are stale instead
+    field->setText("0");
+    compute->click();
+    EXPECT_TRUE(more->cautions().empty());
+    EXPECT_FALSE(isMarkedCautions(shownB));
+    EXPECT_TRUE(isMarkedStale(shownB));
+    field->setText("4");
+    compute->click();
+    EXPECT_TRUE(more->cautions().empty());
+    for (QWidget* w : {static_cast<QWidget*>(shownB), static_cast<QWidget*>(shownR), plot}) {
+        EXPECT_FALSE(isMarkedCautions(w));
+        EXPECT_FALSE(isMarkedStale(w));
+        EXPECT_EQ(w->toolTip(), "");
+        EXPECT_EQ(w->styleSheet(), "");
+    }
 }
 
 TEST_F(BoundWindow, TheResultHookGetsTheOutputOfAComputationThatRanToItsEnd) {

@@ -77,6 +77,7 @@ TEST(ProjectFile, WhatIsWrongIsNamed) {
         {valid(R"(, "windows": {"Tcjyl": {"mode": "顺便"}})"), "没有计算“顺便”"},
         {valid(R"(, "project": {"计算人": 7})"), "“project → 计算人” 不是文字"},
         {std::string(100000, '['), "嵌套过深"},
+        {"\n178008000020509E915594", "超出范围的数"}, // beyond a double: no parse error
         {"{\"format\": \"qelvan-project\", \"x\": \"\xff\"}", "不是有效的 JSON"},
     };
     for (const auto& c : cases) {

@@ -182,6 +182,13 @@ TEST(HighwayPierLocalScour, BothFormulasBothBranches) {
         EXPECT_EQ(w.text("n"), c.n);
         EXPECT_EQ(w.text("H"), c.h);
         EXPECT_EQ(w.shown, (std::vector<std::string>{"V0", "V0'", "Kη", "n", "H"}));
+        // a depth below zero is computed all the same, and said to mean no scour
+        if (c.h[0] == '-')
+            EXPECT_EQ(w.cautions, std::vector<std::string>{"桥墩局部冲刷深度 H = " +
+                                                           std::string(c.h) +
+                                                           " m，小于零：该流速下不发生冲刷"});
+        else
+            EXPECT_TRUE(w.cautions.empty());
     }
 }
 

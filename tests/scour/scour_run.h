@@ -17,15 +17,17 @@ struct ScourRun {
 
     Session session;
     const WorkingValues& values = session.values();
-    std::vector<std::string> shown; // the results the last 计算 showed, in order
+    std::vector<std::string> shown;    // the results the last 计算 showed, in order
+    std::vector<std::string> cautions; // and what it said beside them
 
     // Types `inputs` and presses the method's 计算; returns whether it ran to its end.
     bool run(const Method& method, const Inputs& inputs) {
         for (const auto& [name, v] : inputs)
             session.type(method, name, typed(v));
-        const bool done = session.compute(method).done();
+        RunOutcome out = session.compute(method);
         shown = session.shownLast(method);
-        return done;
+        cautions = std::move(out.warnings);
+        return out.done();
     }
     std::string text(const char* name) const { return std::get<std::string>(values[name]); }
     float single(const char* name) const { return std::get<float>(values[name]); }

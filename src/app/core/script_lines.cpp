@@ -6,14 +6,29 @@ namespace qelvan::script {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Verb>, 21> verbs{{
-    {"set", Verb::Set},       {"click", Verb::Click},     {"choose", Verb::Choose},
-    {"focus", Verb::Focus},   {"hover", Verb::Hover},     {"tab", Verb::Tab},
-    {"key", Verb::Key},       {"close", Verb::Close},     {"print", Verb::Print},
-    {"cell", Verb::Cell},     {"windows", Verb::Windows}, {"file", Verb::File},
-    {"cancel", Verb::Cancel}, {"grab", Verb::Grab},       {"groups", Verb::Groups},
-    {"detail", Verb::Detail}, {"answer", Verb::Answer},   {"setcell", Verb::SetCell},
-    {"paste", Verb::Paste},   {"select", Verb::Select},   {"project", Verb::Project},
+constexpr std::array<std::pair<std::string_view, Verb>, 22> verbs{{
+    {"set", Verb::Set},
+    {"click", Verb::Click},
+    {"choose", Verb::Choose},
+    {"focus", Verb::Focus},
+    {"hover", Verb::Hover},
+    {"tab", Verb::Tab},
+    {"key", Verb::Key},
+    {"close", Verb::Close},
+    {"print", Verb::Print},
+    {"cell", Verb::Cell},
+    {"windows", Verb::Windows},
+    {"file", Verb::File},
+    {"cancel", Verb::Cancel},
+    {"grab", Verb::Grab},
+    {"groups", Verb::Groups},
+    {"detail", Verb::Detail},
+    {"answer", Verb::Answer},
+    {"project", Verb::Project},
+    {"cautions", Verb::Cautions},
+    {"setcell", Verb::SetCell},
+    {"paste", Verb::Paste},
+    {"select", Verb::Select},
 }};
 
 // Decodes the UTF-8 sequence at s[pos]: its code point and length. A byte that does not

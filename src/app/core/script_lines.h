@@ -30,10 +30,11 @@ enum class Verb {
     Groups,
     Detail,
     Answer,
+    Project,
+    Cautions,
     SetCell, // the project's verbs for tables: setcell ADDR ROW COL TEXT,
     Paste,   // paste ADDR TEXT (with \t, \n, \r and \\ written so),
-    Select,  // select ADDR FIRST [LAST]
-    Project
+    Select   // select ADDR FIRST [LAST]
 };
 
 // The verb written as `name`, or nothing for a word that is no verb.

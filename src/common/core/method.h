@@ -68,6 +68,9 @@ struct Result {
     // clears such a derived text when one of them changes, so that the next 计算 derives
     // it afresh, and leaves a text the engineer typed alone.
     std::vector<std::string_view> derivedFrom = {};
+    // What a value below zero means, said beside the results when 计算 gives one (a scour
+    // depth below zero: no scour at that velocity); empty: nothing to say.
+    std::string_view belowZero = {};
 
     std::string_view name() const { return quantity.name; }
 };

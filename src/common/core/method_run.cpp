@@ -54,8 +54,9 @@ std::string detail(const Method& m, const CalcFailure& f, const Calculation& c,
         return who + " = “" + f.text + "”：" + f.what();
     }
     const std::string why = f.what();
-    const bool undefined = why == notFinite(std::nan(""));
-    if (!undefined && why != notFinite(HUGE_VAL)) return why;
+    // also at the end of a step's failure ("第 3 步（…）：出现除以零或数值溢出")
+    const bool undefined = why.ends_with(notFinite(std::nan("")));
+    if (!undefined && !why.ends_with(notFinite(HUGE_VAL))) return why;
     std::string suspects;
     for (const Input* in : read) {
         if (in->reading == Reading::Choice) continue;
@@ -70,6 +71,23 @@ std::string detail(const Method& m, const CalcFailure& f, const Calculation& c,
                 (suspects.empty() ? "" : "、") + named(in->quantity) + " = " + formatDouble(x);
     }
     return suspects.empty() ? why : why + "\n请检查：" + suspects;
+}
+
+// The results that stand below zero where the method says what that means.
+void cautionBelowZero(const Method& m, Calculation& c) {
+    for (const Result& r : m.results) {
+        if (r.belowZero.empty()) continue;
+        double x = 0;
+        try {
+            x = c.number(r.name()); // a number, or a text as the window shows it ("-0.29")
+        } catch (const CalcFailure&) {
+            continue;
+        }
+        if (!(x < 0)) continue;
+        c.warn(named(r.quantity) + " = " + displayText(c.value(r.name()), r.decimals) +
+               std::string(r.quantity.unit.empty() ? "" : " ") + std::string(r.quantity.unit) +
+               "，小于零：" + std::string(r.belowZero));
+    }
 }
 
 } // namespace
@@ -101,6 +119,7 @@ RunOutcome run(const Method& method, WorkingValues& kept, Screen& screen, Progre
             read.push_back(&in);
         }
         method.formula(c);
+        cautionBelowZero(method, c);
         out.output = std::move(c.output());
         out.warnings = std::move(c.warnings());
     } catch (const CalcFailure& f) {

@@ -158,6 +158,10 @@ Read read(std::string_view utf8, const std::vector<const Calculator*>& calculato
     } catch (const json::parse_error& e) {
         out.error = "工程文件不是有效的 JSON：" + lineAndColumn(utf8, e.byte ? e.byte - 1 : 0);
         return out;
+    } catch (const json::exception&) {
+        // a number beyond the range of a double (1E400)
+        out.error = "工程文件中有超出范围的数";
+        return out;
     }
     try {
         if (!doc.is_object()) throw Bad{"工程文件的内容不是对象"};
@@ -207,6 +211,8 @@ Read read(std::string_view utf8, const std::vector<const Calculator*>& calculato
         out.project = std::move(p);
     } catch (const Bad& bad) {
         out.error = bad.what;
+    } catch (const json::exception&) {
+        out.error = "工程文件的内容无效";
     }
     return out;
 }

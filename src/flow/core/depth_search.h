@@ -18,6 +18,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace qelvan::flow {
@@ -48,7 +49,15 @@ template <class Step> struct Searched {
     // The counter where the search stopped: at the stopping or the failing step, or at the
     // last step when it ran out (a search whose first step fails leaves it at `first`).
     double counter = 0;
+    std::string failure; // Failed: what failed in the failing step
 };
+
+// What a search that found no depth tells the engineer: the failing step, its trial depth
+// and what failed, or how far it went without reaching the discharge.
+std::string unanswered(SearchEnd end, long steps, double counter, const std::string& failure);
+template <class Step> std::string unanswered(const Searched<Step>& s) {
+    return unanswered(s.end, s.steps, s.counter, s.failure);
+}
 
 // How far a search is at step k, whose counter is h: the counter's way from `first` to
 // `lastDepth` or the steps made of `maxSteps`, whichever is further, from 0 to 1.
@@ -83,8 +92,9 @@ auto searchDepth(const Stepping& s, Evaluate&& evaluate, Reached&& reached)
                 return out;
             }
         }
-    } catch (const CalcFailure&) {
+    } catch (const CalcFailure& f) {
         out.end = SearchEnd::Failed;
+        out.failure = f.what();
     }
     return out;
 }
@@ -165,7 +175,8 @@ auto searchDepthBounded(const Stepping& s, Evaluate&& evaluate, Reached&& reache
         out.counter = counter.at(k);
         try {
             out.last = evaluate(counter.at(k));
-        } catch (const CalcFailure&) {
+        } catch (const CalcFailure& f) {
+            out.failure = f.what();
             if (k > 0 && latest != k - 1) {
                 // the step before, whose results the failing step leaves partly overwritten
                 out.last = evaluate(counter.at(k - 1));

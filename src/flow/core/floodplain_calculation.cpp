@@ -5,6 +5,7 @@
 #include "common/core/number_format.h"
 #include "flow/core/floodplain_geometry.h"
 #include "flow/core/floodplain_modes.h"
+#include "flow/core/section_cautions.h"
 #include "flow/core/section_file.h"
 
 namespace qelvan::floodplain {
@@ -45,6 +46,22 @@ WorkingValues workingValues() {
 
 namespace {
 
+// Why the bank offsets bound no main channel: one that is no point's offset, or the two in
+// the wrong order.
+std::string unboundChannel(const section::SectionData& data, const Banks& banks) {
+    std::string why;
+    const auto noPoint = [&](const char* name, float x) {
+        why += std::string(why.empty() ? "" : "；") + "滩槽分界点 " + name + " = " +
+               formatSingle(x) + " 不是断面上任一点的起点距";
+    };
+    if (banks.kt == 0) noPoint("Xt", data.xt);
+    if (banks.kc == 0) noPoint("Xc", data.xc);
+    if (!why.empty()) return why;
+    return "滩槽分界点 Xt = " + formatSingle(data.xt) + "（第 " + std::to_string(banks.kt) +
+           " 点）须在 Xc = " + formatSingle(data.xc) + "（第 " + std::to_string(banks.kc) +
+           " 点）之前";
+}
+
 void sectionFlow(Calculation& c, bool byDischarge) {
     const auto* path = std::get_if<std::string>(&c.value(input::surveyFile));
     const section::SectionRead read =
@@ -55,7 +72,7 @@ void sectionFlow(Calculation& c, bool byDischarge) {
     const Banks banks = matchBanks(data.x, data.xt, data.xc);
     Section section(data.x, data.y, banks);
     c.keep("Zb", section.bedText());
-    if (!banks.boundChannel()) throw CalcFailure("the bank offsets bound no main channel");
+    if (!banks.boundChannel()) throw CalcFailure(unboundChannel(data, banks));
 
     const Reach reach{c.keep("i", c.single(input::slope)),
                       c.keep("nc", c.number(input::channelRoughness)),
@@ -92,6 +109,9 @@ void sectionFlow(Calculation& c, bool byDischarge) {
         box += "\r\n水深" + out.depth;
     }
     c.show(resultBox, box);
+    if (auto note = section::surplusPoints(read, true)) c.warn(*note);
+    if (auto note = section::aboveEndPoints(data, out.level, formatSingle(out.level)))
+        c.warn(*note);
     c.output(Picture{data.x, data.y, banks.kt, banks.kc, out.level, out.flow.bt, out.flow.bc});
 }
 

@@ -41,10 +41,10 @@ Split splitDischarge(const Flow& f, double t) {
 
 Section::Section(const std::vector<float>& x, const std::vector<float>& y, Banks banks)
     : banks_(banks) {
-    if (x.empty() || x.size() != y.size()) throw CalcFailure("no section points");
+    if (x.empty() || x.size() != y.size()) throw CalcFailure("断面没有点");
     n_ = static_cast<int>(x.size());
     if (banks.kt < 0 || banks.kt > n_ || banks.kc < 0 || banks.kc > n_)
-        throw CalcFailure("bank point beyond the section");
+        throw CalcFailure("滩槽分界点超出断面范围");
     x_.assign(n_ + 2, 0.0f);
     y_.assign(n_ + 2, 0.0f);
     std::copy(x.begin(), x.end(), x_.begin() + 1);

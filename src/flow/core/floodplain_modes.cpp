@@ -54,12 +54,12 @@ void givenDischarge(Section& s, const Reach& reach, double q, Outcome& out, flow
         return flow::searchDepth(stepping, evaluate, reached);
     };
     const auto searched = search();
-    if (searched.end == flow::SearchEnd::Failed) throw CalcFailure("arithmetic failure");
+    if (searched.end == flow::SearchEnd::Failed) throw CalcFailure(flow::unanswered(searched));
     if (searched.end != flow::SearchEnd::Reached) {
         // 100 m of depth without reaching q: the counter stands one step beyond the last
         // level, and no level is the answer.
         out.h = out.h + flow::depthStep;
-        throw CalcFailure("discharge not reached");
+        throw CalcFailure(flow::unanswered(searched));
     }
 
     out.split = splitDischarge(out.flow, q);

@@ -5,6 +5,7 @@
 #include "common/core/number_format.h"
 #include "common/core/tab_separated.h"
 #include "flow/core/natural_section.h"
+#include "flow/core/section_cautions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@
 namespace qelvan::natural {
 
 long ratingLevels(float zb, double top, double step) {
-    if (!(step > 0)) throw CalcFailure("the step is not positive");
+    if (!(step > 0)) throw CalcFailure("步长须大于零");
     // A level is in the table when it is not above the top in single precision, the
     // precision of the section's elevations: a top written on the grid is reached even
     // where the bed level, held in single precision, puts the sum a hair above it.
@@ -23,7 +24,7 @@ long ratingLevels(float zb, double top, double step) {
         if (!(std::abs(z) <= std::numeric_limits<float>::max())) return false; // beyond any top
         return static_cast<float>(z) <= topSingle;
     };
-    if (!within(0)) throw CalcFailure("the top level is below the bed");
+    if (!within(0)) throw CalcFailure("顶高程低于河底高程 " + formatSingle(zb) + " m");
     // The last index from the division, clamped before it becomes an integer, then moved
     // to where the comparison in single precision puts it.
     const double estimate = std::floor(checked(checked(top - zb) / step));
@@ -32,7 +33,9 @@ long ratingLevels(float zb, double top, double step) {
         ++last;
     while (last > 0 && !within(last))
         --last;
-    if (last >= maxRatingRows) throw CalcFailure("too many levels");
+    if (last >= maxRatingRows)
+        throw CalcFailure("水位级数超过 " + std::to_string(maxRatingRows) +
+                          "：请加大步长或降低顶高程");
     return last + 1;
 }
 
@@ -78,6 +81,16 @@ void ratingGroup(Calculation& c) {
     c.keep("顶高程", top);
     c.keep("步长", step);
     c.keep("Zb", section::bedLevel(*read.section));
+    if (auto note = section::surplusPoints(read, false)) c.warn(*note);
+    // One caution for the table: the first level above an end point, and how many follow.
+    const auto above = std::find_if(rows.begin(), rows.end(), [&](const RatingRow& r) {
+        return section::endPointsBelow(*read.section, r.level).has_value();
+    });
+    if (above != rows.end())
+        c.warn("第 " + std::to_string(above - rows.begin() + 1) + " 至 " +
+               std::to_string(rows.size()) + " 行的水位（" + formatFixed(above->level, 2) +
+               " m 起）高于断面" + *section::endPointsBelow(*read.section, rows.back().level) +
+               "：断面在端点处按竖直边壁延伸计算");
     c.output(std::move(rows));
 }
 

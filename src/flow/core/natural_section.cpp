@@ -1,4 +1,5 @@
 #include "flow/core/natural_section.h"
+#include "flow/core/section_cautions.h"
 
 #include "common/core/calculation.h"
 #include "common/core/failure.h"
@@ -15,7 +16,7 @@
 namespace qelvan::natural {
 
 SectionWalk::SectionWalk(const section::SectionData& s) : x0_(s.x), y0_(s.y) {
-    if (x0_.empty()) throw CalcFailure("section without points");
+    if (x0_.empty()) throw CalcFailure("断面没有点");
     if (x0_.size() != y0_.size()) throw std::invalid_argument("offsets and elevations differ");
     x_.resize(x0_.size() + 2);
     y_.resize(y0_.size() + 2);
@@ -258,7 +259,7 @@ void uniformFlowGroup(Calculation& c) {
 
     const flow::Searched<Step> found = search(*read.section, f, flow::Scan::Bounded, c.progress());
     // A search that fails or passes 1000 m is no answer: nothing of it is kept.
-    if (found.end != flow::SearchEnd::Reached) throw CalcFailure("discharge not reached");
+    if (found.end != flow::SearchEnd::Reached) throw CalcFailure(flow::unanswered(found));
     const Step& s = *found.last;
     const Shown shown = show(s, f.q, section::bedLevel(*read.section));
 
@@ -270,6 +271,9 @@ void uniformFlowGroup(Calculation& c) {
     c.keep("V", shown.velocity);
     c.keep("B", shown.width);
     c.show("结果", resultText(shown));
+    if (auto note = section::surplusPoints(read, false)) c.warn(*note);
+    if (auto note = section::aboveEndPoints(*read.section, readWhole(shown.level), shown.level))
+        c.warn(*note);
     // The plot stands at the level as the result texts give it.
     c.output(Drawing{std::move(*read.section), readWhole(shown.level)});
 }

@@ -319,6 +319,21 @@ class Reader {
 
     const std::string& error() const { return error_; }
 
+    // The numbers after the values read, up to `most`; the first word that is no number
+    // ends them (a note at the end of a file).
+    std::vector<double> following(std::size_t most) {
+        std::vector<double> out;
+        while (out.size() < most && words_.next(word_) && !word_.tooLong &&
+               isOrdinaryNumber(word_.text)) {
+            try {
+                out.push_back(readWhole(word_.text));
+            } catch (const CalcFailure&) {
+                break;
+            }
+        }
+        return out;
+    }
+
   private:
     bool outOfRange(const std::string& name) {
         error_ = at(word_.line) + name + " " + quoted(word_) + " 超出范围";
@@ -349,6 +364,7 @@ SectionRead readFrom(Bytes& bytes, bool withChannelBounds) {
     }
     SectionRead r;
     r.section = std::move(s);
+    r.following = reader.following(3);
     return r;
 }
 

@@ -27,6 +27,9 @@ struct SectionData {
 struct SectionRead {
     std::optional<SectionData> section;
     std::string error;
+    // The numbers that follow the values read, up to three of them (the reader looks no
+    // further): a count line smaller than the points leaves points here.
+    std::vector<double> following;
 };
 
 // Reads a section from the bytes of a file. The count must be a whole number 1..32766

@@ -160,7 +160,7 @@ void normalDepthGroup(Calculation& c) {
     // quantities of that step were never computed and keep those of the step before.
     if (found.end == flow::SearchEnd::Failed) c.keep("h", found.counter);
     // A depth beyond 1000 m is no answer: the discharge was never reached.
-    if (found.end != flow::SearchEnd::Reached) throw CalcFailure("discharge not reached");
+    if (found.end != flow::SearchEnd::Reached) throw CalcFailure(flow::unanswered(found));
 
     const Step& s = *found.last;
     const auto shown = [](double x, int k) { return formatDouble(checked(roundExpr(x, k))); };

@@ -5,6 +5,7 @@
 #include "common/core/number_read.h"
 #include "common/core/window_names.h"
 #include "scour/core/levee_scour.h"
+#include "scour/core/scour_quantities.h"
 
 namespace qelvan::levee {
 
@@ -39,7 +40,7 @@ report::Section obliqueResults() {
 }
 
 Result scourDepth(int decimals) {
-    return {{"H", "h_B", "局部冲刷深度", "m"}, decimals};
+    return {{"H", "h_B", "局部冲刷深度", "m"}, decimals, {}, scour::noScour};
 }
 
 } // namespace

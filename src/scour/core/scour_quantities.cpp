@@ -81,7 +81,7 @@ Result depthAfterScour() {
 }
 
 Result scourDepth(std::string_view hint, int decimals) {
-    return {{"H", "h", "一般冲刷深度", "m", hint}, decimals};
+    return {{"H", "h", "一般冲刷深度", "m", hint}, decimals, {}, noScour};
 }
 
 std::vector<Quantity> localScourCoefficients() {
@@ -95,12 +95,16 @@ std::vector<Result> localScourResults() {
     std::vector<Result> out;
     for (const Quantity& q : localScourCoefficients())
         out.push_back({q});
-    out.push_back({{"H", "h_b", "桥墩局部冲刷深度", "m", "注释：非粘性土河床桥墩局部冲刷深度"}});
+    out.push_back({{"H", "h_b", "桥墩局部冲刷深度", "m", "注释：非粘性土河床桥墩局部冲刷深度"},
+                   -1,
+                   {},
+                   noScour});
     return out;
 }
 
 Result cohesivePierDepth() {
-    return {{"H", "h_b", "桥墩局部冲刷深度", "m", "注释：粘性土河床桥墩局部冲刷深度"}};
+    return {
+        {"H", "h_b", "桥墩局部冲刷深度", "m", "注释：粘性土河床桥墩局部冲刷深度"}, -1, {}, noScour};
 }
 
 Items operator+(Items a, const Items& b) {

@@ -30,6 +30,9 @@ extern const Quantity concentration; // A of the cohesive channel, 1.1 at first
 std::vector<Input> operator+(std::vector<Input> a, const std::vector<Input>& b);
 
 // The depth after general scour Hp and the general scour depth H with its hint.
+// What a scour depth below zero means, said beside the results.
+inline constexpr std::string_view noScour = "该流速下不发生冲刷";
+
 Result depthAfterScour();
 Result scourDepth(std::string_view hint, int decimals = -1);
 // The results of local scour at a pier in a non-cohesive bed: V0, V0', Kη, n and H.
