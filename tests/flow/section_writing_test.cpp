@@ -51,11 +51,18 @@ TEST(SingleText, TheShortestTextThatReadsBack) {
         float v;
         const char* text;
     } cases[] = {
-        {0, "0"},          {-0.0f, "-1e-46"}, // "-0" reads as zero; this underflows to a negative
-                                              // one
-        {0.1f, "0.1"},     {101.8f, "101.8"},       {-150, "-150"},
-        {99.2f, "99.2"},   {123456.7f, "123456.7"}, {16777216, "16777216"},
-        {1e10f, "1e+10"},  {0.0001f, "1e-04"},      {3.4028235e38f, "3.4028235e+38"},
+        {0, "0"},
+        // "-0" reads as zero; this underflows to a negative one
+        {-0.0f, "-1e-46"},
+        {0.1f, "0.1"},
+        {101.8f, "101.8"},
+        {-150, "-150"},
+        {99.2f, "99.2"},
+        {123456.7f, "123456.7"},
+        {16777216, "16777216"},
+        {1e10f, "1e+10"},
+        {0.0001f, "1e-04"},
+        {3.4028235e38f, "3.4028235e+38"},
         {1e-45f, "1e-45"}, // the smallest subnormal
     };
     for (const auto& c : cases) {
