@@ -207,3 +207,17 @@ TEST(DraftSection, TheSectionTheFileWillHold) {
     EXPECT_EQ(r.x.size(), 9u);
     EXPECT_EQ(r.rows[3], 4);
 }
+
+TEST(SectionChecks, ACellQuotedShortened) {
+    EXPECT_EQ(quotedCell("abc"), "\"abc\"");
+    EXPECT_EQ(quotedCell(std::string(30, 'x')), "\"" + std::string(24, 'x') + "...\"");
+    // 24 characters of three bytes each, never cut inside one
+    std::string chinese;
+    for (int k = 0; k < 30; ++k)
+        chinese += "高";
+    EXPECT_EQ(quotedCell(chinese), "\"" + chinese.substr(0, 72) + "...\"");
+    // text that is no UTF-8: a run of continuation bytes counts four to a character (found by
+    // fuzzing: the quote of such a cell grew as long as the cell)
+    const std::string junk = "1" + std::string(400, '\xB1');
+    EXPECT_EQ(quotedCell(junk), "\"" + junk.substr(0, 1 + 3 + 23 * 4) + "...\"");
+}

@@ -115,12 +115,14 @@ std::vector<Finding> checkDraft(const SectionDraft& draft) {
 }
 
 std::string quotedCell(std::string_view text) {
-    // a UTF-8 sequence is never cut
+    // a UTF-8 sequence is never cut; a character takes at most four bytes, however many
+    // continuation bytes follow its first in text that is no UTF-8
     std::size_t end = 0;
     int characters = 0;
     while (end < text.size() && characters < 24) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        const std::size_t start = end++;
+        while (end < text.size() && end - start < 4 &&
+               (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
             ++end;
         ++characters;
     }
