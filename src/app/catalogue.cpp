@@ -12,6 +12,7 @@
 #include "flow/floodplain_section_window.h"
 #include "flow/natural_section_window.h"
 #include "flow/rating_window.h"
+#include "flow/section_editor_window.h"
 #include "flow/sheet_figures.h"
 #include "flow/trapezoid_window.h"
 #include "scour/highway_scour_window.h"
