@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts/run, scripts/test, scripts/bench and scripts/fuzz: installs the Debian
 # packages that are missing, then configures and builds incrementally into ./build (unless
 # the script set build_program=0).
@@ -7,7 +8,9 @@ packages=(build-essential cmake ninja-build pkg-config googletest libgtest-dev
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           fonts-wqy-zenhei fonts-arphic-ukai fontconfig qt6-translations-l10n desktop-file-utils
           nlohmann-json3-dev bc time locales libzip-dev poppler-utils
-          libxlsxwriter-dev unzip)
+          libxlsxwriter-dev unzip
+          # the package and its checks (tests/package), and the manual on X11 (Xvfb)
+          dpkg-dev lintian appstream shared-mime-info man-db xvfb xauth)
 # A script may ask for more (scripts/test --sanitize and --fuzz: clang and its runtimes).
 packages+=(${extra_packages[@]+"${extra_packages[@]}"})
 sudo=""

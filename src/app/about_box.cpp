@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/about_box.h"
 
 #include "common/interaction.h"
+#include "qelvan_version.h"
 #include "ui_about_box.h"
 
 #include <QPainter>
@@ -11,6 +13,8 @@
 namespace qelvan {
 
 AboutBox::AboutBox(Windows& windows) : FormWindow(windows, Closing::ClosesSelf) {
+    // The version of this build (project(VERSION) in CMakeLists.txt), as the form wrote it.
+    form_->lblVersion->setText(QStringLiteral(QELVAN_VERSION) + QStringLiteral("版"));
 
     // The icon is drawn at the screen's pixel density so that it stays crisp.
     const qreal ratio = devicePixelRatioF();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmAbout: names the package and its version, and offers the desktop's own
 // system-information program.

@@ -12,6 +12,7 @@
 #include "flow/floodplain_section_window.h"
 #include "flow/natural_section_window.h"
 #include "flow/rating_window.h"
+#include "flow/section_editor_window.h"
 #include "flow/sheet_figures.h"
 #include "flow/trapezoid_window.h"
 #include "scour/highway_scour_window.h"
@@ -67,6 +68,13 @@ void addAllWindows(Windows& windows) {
     }
     addReferenceTables(windows);
     windows.sheetOutputs = flowSheetBlocks;
+    // F1 in a window: the manual at the window's chapter (the manual itself stays where it
+    // is). Without a manual nothing happens.
+    windows.help = [&windows](QWidget* window) {
+        if (ManualWindow::manualPath().isEmpty()) return;
+        auto* manual = qobject_cast<ManualWindow*>(windows.get(QString::fromUtf8(names::manual)));
+        if (manual && manual != window) manual->showAt(manualAnchorFor(*manual, *window));
+    };
 }
 
 void connectMenuButtons(QWidget& menu, const char* menuName,

@@ -1,22 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qelvan: hydraulic calculators for the flood-impact assessment of works in river channels.
 #include "app/batch_command.h"
 #include "app/catalogue.h"
+#include "app/command_line.h"
 #include "app/fonts.h"
 #include "app/manual_window.h"
-#include "app/project_keeper.h"
 #include "app/offscreen.h"
+#include "app/program_icon.h"
+#include "app/project_keeper.h"
 #include "app/script_interaction.h"
 #include "app/script_runner.h"
 #include "app/translations.h"
 #include "common/core/window_names.h"
 #include "common/interaction.h"
 #include "common/windows.h"
+#include "qelvan_version.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -60,9 +64,13 @@ int main(int argc, char** argv) {
     // A write past the file-size limit (ulimit -f) then fails with EFBIG like one on a full
     // disk, and the file is left as it was, instead of the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // --help, --version and usage errors are answered here, before any window: they need no
+    // display.
+    const qelvan::CommandLine line = qelvan::readCommandLine(argc, argv);
+    if (line.exitStatus) return *line.exitStatus;
     const char* script = nullptr;
-    if (argc >= 3 && std::strcmp(argv[1], "--script") == 0) {
-        script = argv[2];
+    if (line.script) {
+        script = line.script->constData();
         // Nothing is drawn on a screen in script mode.
         qelvan::chooseOffscreenPlatform();
         useRuntimeFolder();
@@ -71,10 +79,15 @@ int main(int argc, char** argv) {
     // Where the settings kept across runs live (~/.config/Qelvan).
     QCoreApplication::setOrganizationName(QStringLiteral("Qelvan"));
     QCoreApplication::setApplicationName(QStringLiteral("Qelvan"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QELVAN_VERSION));
+    // The desktop entry (qelvan.desktop) that names the program's windows on a desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("qelvan"));
     Q_INIT_RESOURCE(assets);
+    QApplication::setWindowIcon(qelvan::programIcon());
     app.setQuitOnLastWindowClosed(false);
     qelvan::installFontFallbacks();
     qelvan::installChineseTranslations(app);
+    qelvan::installChineseFileDialogs(app);
 
     if (script) {
         std::FILE* in = openScript(script);
@@ -103,10 +116,10 @@ int main(int argc, char** argv) {
         windows, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), true);
     QObject::connect(&windows, &qelvan::Windows::programEnded, &app, &QApplication::quit);
     windows.show(qelvan::names::mainMenu);
-    // `qelvan PATH.qelvan` opens a project; otherwise a run that did not end normally offers
-    // what it had typed.
-    if (argc >= 2 && argv[1][0] != '-')
-        project.open(QFile::decodeName(argv[1]));
+    // `qelvan FILE` opens a project or a section file; otherwise a run that did not end
+    // normally offers what it had typed.
+    if (!line.file.isEmpty())
+        qelvan::openGivenFile(windows, project, line.file);
     else
         project.offerRecovery();
     return app.exec();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_menu.h"
 
 #include "app/manual_window.h"
@@ -30,11 +31,11 @@ void MainMenu::paintEvent(QPaintEvent* e) {
 }
 
 void MainMenu::openHelp() {
-    // The desktop opens the manual; a desktop that cannot gets the manual in a window of
-    // the program. When the manual is missing nothing happens.
-    const QString path = ManualWindow::manualPath();
-    if (path.isEmpty()) return;
-    if (!ui().shellOpen(path)) windows().show(names::manual);
+    // The manual in a window of the program, at its top: no browser is needed. When the
+    // manual is missing nothing happens.
+    if (ManualWindow::manualPath().isEmpty()) return;
+    if (auto* manual = qobject_cast<ManualWindow*>(windows().get(QString::fromUtf8(names::manual))))
+        manual->showAt(QString());
 }
 
 } // namespace qelvan

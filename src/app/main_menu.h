@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form1: the main menu, the hub from which every calculator is opened.
 #include "common/form_window.h"

@@ -14,6 +14,7 @@
 #include "flow/core/section_file.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,7 +102,10 @@ ProjectKeeper::~ProjectKeeper() {
 }
 
 void ProjectKeeper::watch(QWidget* window) {
-    if (window->objectName() == QString::fromUtf8(names::mainMenu)) attachMenu(window);
+    if (window->objectName() == QString::fromUtf8(names::mainMenu))
+        attachMenu(window);
+    else if (save_)
+        window->addAction(save_); // Ctrl+S saves the project from every window
     for (Bindings* b : bindingsOf(window)) {
         connect(b, &Bindings::edited, this, &ProjectKeeper::markUnsaved);
         connect(b, &Bindings::computed, this, &ProjectKeeper::writeRecovery);
@@ -384,13 +388,18 @@ void ProjectKeeper::attachMenu(QWidget* mainMenu) {
             windows_.ui().openFileName(owner, QString::fromUtf8(projectFilter), QString());
         if (path) open(*path);
     })->setShortcut(QKeySequence::Open);
-    action("mnuSave", "保存(&S)", [this, owner] {
+    save_ = action("mnuSave", "保存(&S)", [this, owner] {
         if (save()) return;
         if (!path_.isEmpty()) return;
-        const std::optional<QString> path =
-            windows_.ui().saveFileName(owner, QString::fromUtf8(projectFilter), QString());
+        // 另存为 over the window Ctrl+S was pressed in.
+        QWidget* active = QApplication::activeWindow();
+        const std::optional<QString> path = windows_.ui().saveFileName(
+            active ? active : owner, QString::fromUtf8(projectFilter), QString());
         if (path) saveAs(*path);
-    })->setShortcut(QKeySequence::Save);
+    });
+    save_->setShortcut(QKeySequence::Save);
+    for (QWidget* w : windows_.created())
+        if (w != mainMenu) w->addAction(save_);
     action("mnuSaveAs", "另存为(&A)…", [this, owner] {
         const std::optional<QString> path =
             windows_.ui().saveFileName(owner, QString::fromUtf8(projectFilter), path_);

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <optional>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -77,6 +78,7 @@ class ProjectKeeper : public QObject {
     bool unsaved_ = false;
     bool restoring_ = false;
     QMenu* recent_ = nullptr;
+    QAction* save_ = nullptr; // 保存, Ctrl+S in every window
     QTimer recoveryTimer_;
 };
 

@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,12 +125,16 @@ void ScriptRunner::perform(const script::Line& line) {
         return io_.printLine(io_.lastDetail());
     case script::Verb::Answer:
         return answer(args);
+    case script::Verb::SetCell:
+        return setCell(args);
+    case script::Verb::Paste:
+        return paste(args);
+    case script::Verb::Select:
+        return select(args);
     case script::Verb::Project:
         return project(args);
     case script::Verb::Cautions:
         return cautions(args);
-    case script::Verb::Paste:
-        return paste(args);
     }
 }
 
@@ -360,6 +366,77 @@ void ScriptRunner::cell(const QString& args) {
     io_.printLine(cellText(model, row, col));
 }
 
+QTableView* ScriptRunner::usableTable(const QString& address) const {
+    auto* table = qobject_cast<QTableView*>(usableControl(address));
+    if (!table) throw ScriptError((address + " is not a table").toStdString());
+    return table;
+}
+
+namespace {
+
+// "N" as a row or column of `count`, counted from 0.
+std::optional<int> indexIn(const QString& text, int count) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 0 || n >= count) return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+// Types TEXT into a cell of a table, as a person types into it and presses Enter.
+void ScriptRunner::setCell(const QString& args) {
+    const auto [address, rest] = splitFirst(args);
+    const auto [rowText, rest2] = splitFirst(rest);
+    const auto [columnText, text] = splitFirst(rest2);
+    QTableView* table = usableTable(address);
+    QAbstractItemModel* model = table->model();
+    const std::optional<int> row = indexIn(rowText, model->rowCount());
+    const std::optional<int> column = indexIn(columnText, model->columnCount());
+    if (!row || !column)
+        throw ScriptError((address + " has no cell " + rowText + ' ' + columnText).toStdString());
+    const QModelIndex cell = model->index(*row, *column);
+    if (table->editTriggers() == QAbstractItemView::NoEditTriggers ||
+        !(model->flags(cell) & Qt::ItemIsEditable) || !model->setData(cell, text, Qt::EditRole))
+        throw ScriptError(
+            (address + " cell " + rowText + ' ' + columnText + " takes no text").toStdString());
+}
+
+// Puts TEXT on the clipboard and presses Ctrl+V in the table.
+void ScriptRunner::paste(const QString& args) {
+    const auto [address, written] = splitFirst(args);
+    QTableView* table = usableTable(address);
+    if (table->editTriggers() == QAbstractItemView::NoEditTriggers)
+        throw ScriptError((address + " is read-only").toStdString());
+    const std::optional<std::string> text = script::unescapeText(written.toStdString());
+    if (!text) throw ScriptError("paste: a backslash before no t, n, r or backslash");
+    QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+    table->setFocus(Qt::OtherFocusReason);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(table, &press);
+    QApplication::sendEvent(table, &release);
+}
+
+// Selects the rows FIRST to LAST (or FIRST alone) of a table, FIRST the current row, as a
+// click on the row's header and a shift-click on the last one do.
+void ScriptRunner::select(const QString& args) {
+    const auto [address, rows] = splitFirst(args);
+    QTableView* table = usableTable(address);
+    const QAbstractItemModel* model = table->model();
+    const QStringList numbers = rows.split(QLatin1Char(' '));
+    const std::optional<int> first = indexIn(numbers.value(0), model->rowCount());
+    const std::optional<int> last =
+        numbers.size() > 1 ? indexIn(numbers.value(1), model->rowCount()) : first;
+    if (numbers.size() > 2 || !first || !last || *last < *first)
+        throw ScriptError((address + " has no rows " + rows).toStdString());
+    QItemSelectionModel* selection = table->selectionModel();
+    selection->setCurrentIndex(model->index(*first, 0), QItemSelectionModel::NoUpdate);
+    selection->select(
+        QItemSelection(model->index(*first, 0), model->index(*last, model->columnCount() - 1)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void ScriptRunner::listWindows(const QString&) {
     QString line = QStringLiteral("windows:");
     for (QWidget* w : windows_.created())
@@ -379,30 +456,6 @@ void ScriptRunner::cautions(const QString& name) {
     for (const Bindings* b : window(name)->findChildren<const Bindings*>())
         for (const std::string& c : b->cautions())
             io_.printLine(QString::fromStdString(c));
-}
-
-// paste ADDR ROW COL TEXT: TEXT on the clipboard (cells split by tabs, rows by "|"), cell
-// ROW COL of the table made the current one, and Ctrl+V pressed in the table.
-void ScriptRunner::paste(const QString& args) {
-    const auto [address, rest] = splitFirst(args);
-    const auto [rowText, more] = splitFirst(rest);
-    const auto [columnText, text] = splitFirst(more);
-    auto* table = qobject_cast<QTableView*>(usableControl(address));
-    if (!table) throw ScriptError((address + " is not a table").toStdString());
-    bool rowOk = false, columnOk = false;
-    const int row = rowText.toInt(&rowOk), column = columnText.toInt(&columnOk);
-    const QAbstractItemModel* model = table->model();
-    if (!rowOk || !columnOk || row < 0 || column < 0 || row >= model->rowCount() ||
-        column >= model->columnCount())
-        throw ScriptError((address + " has no cell " + rowText + ' ' + columnText).toStdString());
-    table->setCurrentIndex(model->index(row, column));
-    QString clipboard = text;
-    clipboard.replace(QLatin1Char('|'), QLatin1Char('\n'));
-    QGuiApplication::clipboard()->setText(clipboard);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-    QApplication::sendEvent(table, &press);
-    QApplication::sendEvent(table, &release);
 }
 
 void ScriptRunner::groups(const QString& name) {

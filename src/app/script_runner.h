@@ -9,6 +9,7 @@
 
 class QObject;
 class QAbstractItemModel;
+class QTableView;
 class QWidget;
 
 namespace qelvan {
@@ -58,11 +59,16 @@ class ScriptRunner {
     void print(const QString& target);
     void printTable(const QAbstractItemModel* model);
     void cell(const QString& args);
+    // The project's verbs for tables (README): typing into a cell, pasting a text block,
+    // choosing rows.
+    QTableView* usableTable(const QString& address) const;
+    void setCell(const QString& args);
+    void paste(const QString& args);
+    void select(const QString& args);
     void listWindows(const QString& args);
     void grab(const QString& args);
     void groups(const QString& name);
     void cautions(const QString& name);
-    void paste(const QString& args);
     void project(const QString& args);
 
     Windows& windows_;

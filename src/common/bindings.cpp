@@ -235,8 +235,9 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
             }
         connectDerived(*b.method, b.binding);
         connectEdits(*b.method, b.binding);
-        // A sheet tells the computation of the fields as they stand, or none.
-        for (const Field& f : b.binding.fields)
+        // A sheet tells the computation of the inputs as they stand, or none.
+        for (const Field& f : b.binding.fields) {
+            if (!b.method->input(f.name)) continue;
             for (QWidget* w : f.widgets) {
                 const auto drop = [&g] {
                     if (!g.lastRun) return;
@@ -250,6 +251,7 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
                 else if (auto* button = qobject_cast<QAbstractButton*>(w))
                     connect(button, &QAbstractButton::toggled, this, drop);
             }
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/window.h"
 
 #include <QHideEvent>
@@ -7,11 +8,13 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -86,6 +89,15 @@ const QColor Window::grey(240, 240, 240);
 Window::Window(Windows& windows, Closing closing, Placement placement, Ground ground)
     : QWidget(nullptr), windows_(windows), closing_(closing), placement_(placement),
       ground_(ground) {
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
+        if (windows_.help) windows_.help(this);
+    });
+    // Ctrl+Q and Ctrl+W as written: not every platform's key scheme binds them.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            [this] { windows_.requestEnd(); });
+    if (closing_ == Closing::ClosesSelf)
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated,
+                this, &QWidget::close);
     if (ground_ == Ground::AsLaidOut) return;
     QPalette p = palette();
     p.setColor(QPalette::Window, ground_ == Ground::LightGreen ? lightGreen : grey);
@@ -236,6 +248,17 @@ void Window::closeEvent(QCloseEvent* e) {
         return;
     }
     QWidget::closeEvent(e);
+}
+
+void Window::keyPressEvent(QKeyEvent* e) {
+    // Esc reaches the window when the control that has the focus does not take it (as in a
+    // dialog): it closes a window that closes only itself.
+    if (closing_ == Closing::ClosesSelf && e->key() == Qt::Key_Escape &&
+        e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace qelvan

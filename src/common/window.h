@@ -1,6 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window of the program shares: one instance created on first show, centred
-// on load, the common error box, 返回 and 退出, and what closing it does.
+// on load, the common error box, 返回 and 退出, what closing it does, and the keys every
+// window answers: F1 (the manual at this window's chapter), Ctrl+Q (ends the program as
+// closing the main menu does, asking first what the project keeper asks), and in a window
+// that closes only itself (the manual, a viewer, the About box) Esc and Ctrl+W, which close
+// it.
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -74,6 +79,7 @@ class Window : public QWidget {
     void moveBeside();
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override; // remembers where the window stood
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     Windows& windows_;

@@ -70,6 +70,10 @@ class Windows : public QObject {
     std::function<std::map<std::string, std::string>()> projectData;
     std::function<std::vector<sheet::Block>(const std::any& output)> sheetOutputs;
 
+    // What F1 in a window does (the program shows its manual at the window's chapter).
+    // Nothing happens unless it is set.
+    std::function<void(QWidget* window)> help;
+
   signals:
     void programEnded();
     // A window was made (its object name is set).

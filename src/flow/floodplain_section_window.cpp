@@ -7,6 +7,7 @@
 #include "common/file_name.h"
 #include "common/interaction.h"
 #include "flow/core/floodplain_calculation.h"
+#include "flow/section_editing.h"
 #include "flow/section_figure.h"
 #include "ui_floodplain_section_window.h"
 
@@ -91,6 +92,8 @@ FloodplainSectionWindow::FloodplainSectionWindow(Windows& windows)
 
     offerFigureSave(*this, form_->SavePicture, form_->Picture1);
     connect(form_->Command4, &QPushButton::clicked, this, &FloodplainSectionWindow::openData);
+    offerSectionEditing(*this, windows, form_->EditSection, form_->Text1);
+    acceptSectionDrops(*this, form_->Text1);
     backOn(form_->Command2, names::mainMenu);
     quitOn(form_->Command1);
 }

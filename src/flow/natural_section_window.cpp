@@ -7,6 +7,7 @@
 #include "common/windows.h"
 #include "flow/core/natural_section.h"
 #include "flow/rating_window.h"
+#include "flow/section_editing.h"
 #include "flow/section_figure.h"
 #include "ui_natural_section_window.h"
 
@@ -66,6 +67,8 @@ NaturalSectionWindow::NaturalSectionWindow(Windows& windows)
 
     offerFigureSave(*this, form_->SavePicture, form_->Picture1);
     connect(form_->Command4, &QPushButton::clicked, this, &NaturalSectionWindow::openData);
+    offerSectionEditing(*this, windows, form_->EditSection, form_->Text1);
+    acceptSectionDrops(*this, form_->Text1);
     connect(form_->Rating, &QPushButton::clicked, this, &NaturalSectionWindow::showRatingTable);
     backOn(form_->Command2, names::mainMenu);
     quitOn(form_->Command1);
@@ -77,6 +80,10 @@ void NaturalSectionWindow::openData() {
         ui().openFileName(this, QString::fromUtf8(sectionFilter), QString());
     // A name that cannot stand for its file's bytes would be read as another file's.
     if (path && usableFileName(ui(), this, *path, FileUse::Open)) form_->Text1->setPlainText(*path);
+}
+
+void NaturalSectionWindow::openSectionFile(const QString& path) {
+    if (usableFileName(ui(), this, path, FileUse::Open)) form_->Text1->setPlainText(path);
 }
 
 void NaturalSectionWindow::showRatingTable() {

@@ -14,6 +14,9 @@ class NaturalSectionWindow : public FormWindow<Ui::NaturalSectionWindow> {
   public:
     explicit NaturalSectionWindow(Windows& windows);
 
+    // The section file to compute with, as if 打开数据 had chosen it (`qelvan FILE`).
+    void openSectionFile(const QString& path);
+
   private:
     void openData();
     void showRatingTable();

@@ -94,6 +94,32 @@ TEST(ScriptLines, TheProjectsOwnVerbsAreKnown) {
                  {3, "click", Verb::Click, "jyl.SavePicture"}});
 }
 
+TEST(ScriptLines, TheTableVerbsAreKnown) {
+    expectLines("setcell dmbj.Points 0 1 104.5\npaste dmbj.Points 0\\t104\\n20\\t102\nselect "
+                "dmbj.Points 2 4",
+                {{1, "setcell", Verb::SetCell, "dmbj.Points 0 1 104.5"},
+                 {2, "paste", Verb::Paste, "dmbj.Points 0\\t104\\n20\\t102"},
+                 {3, "select", Verb::Select, "dmbj.Points 2 4"}});
+}
+
+TEST(ScriptLines, PastedTextWithItsEscapes) {
+    const struct {
+        const char* written;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"起点距\\t高程\\r\\n0\\t104", "起点距\t高程\r\n0\t104"},
+        {"0，104\\n20　102.5", "0，104\n20　102.5"},
+        {"C:\\\\河道\\\\1.txt", "C:\\河道\\1.txt"},
+        {"", ""},
+        {"no escapes at all", "no escapes at all"},
+        {"\\", std::nullopt},
+        {"0\\x41", std::nullopt},
+        {"tab\\T", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(unescapeText(c.written), c.text) << c.written;
+}
+
 TEST(ScriptLines, SplitFirstAtTheFirstBlank) {
     const struct {
         const char* text;

@@ -211,7 +211,9 @@ TEST(Sheets, NoRecordAfterAFailureOrATypedChange) {
     EXPECT_EQ(s.lastRun(m), nullptr); // changed since: the sheet would not match
     s.type(m, m.inputs.front().name(), "");
     s.type(m, m.inputs.back().name(), "junk");
-    if (!s.compute(m).done()) EXPECT_EQ(s.lastRun(m), nullptr);
+    if (!s.compute(m).done()) {
+        EXPECT_EQ(s.lastRun(m), nullptr);
+    }
 }
 
 } // namespace

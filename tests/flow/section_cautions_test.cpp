@@ -49,7 +49,9 @@ TEST(SectionCautions, PointsBeyondTheCountLineButNotTheBankOffsetsOfAFloodplainF
         ASSERT_TRUE(read.section) << read.error;
         const auto caution = surplusPoints(read, c.withBanks);
         EXPECT_EQ(caution.has_value(), c.surplus);
-        if (caution) EXPECT_NE(caution->find("点数行为 3"), std::string::npos);
+        if (caution) {
+            EXPECT_NE(caution->find("点数行为 3"), std::string::npos);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "common/core/failure.h"
 #include "flow/core/section_file.h"
 #include "temp_folder.h"
+#include "utf16_text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -269,4 +272,199 @@ TEST_F(SectionFileTest, AFileBeingWrittenGivesTheSurveyOrAClearFailure) {
     writing = false;
     writer.join();
     EXPECT_EQ(whole + failed, 300);
+}
+
+// ---- What editors write: byte-order marks, UTF-16, full-width separators ----
+
+namespace {
+
+using qelvan::testing_support::Endian;
+using qelvan::testing_support::utf16;
+
+} // namespace
+
+TEST(SectionReadEditorForms, ThreePointsHoweverAnEditorSavedThem) {
+    const std::string plain = "3\r\n0,10\r\n5,8.5\r\n10,10\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + plain},
+        {"UTF-16 little-endian (Notepad's Unicode)", utf16(plain, Endian::Little)},
+        {"UTF-16 big-endian", utf16(plain, Endian::Big)},
+        {"full-width commas, UTF-8", "3\r\n0，10\r\n5，8.5\r\n10，10\r\n"},
+        {"full-width commas, GBK", "3\r\n0\xA3\xAC"
+                                   "10\r\n5\xA3\xAC"
+                                   "8.5\r\n10\xA3\xAC"
+                                   "10\r\n"},
+        {"full-width blanks, UTF-8", "3\n0　10\n5　　8.5\n　10　10　\n"},
+        {"full-width blanks, GBK", "3\n0\xA1\xA1"
+                                   "10\n5\xA1\xA1\xA1\xA1"
+                                   "8.5\n10\xA1\xA1"
+                                   "10\n"},
+        {"a full-width comma beside a blank", "3\n0 ， 10\n5，　8.5\n10, 10"},
+        {"full-width commas in UTF-16",
+         utf16("3\r\n0，10\r\n5，8.5\r\n10，10\r\n", Endian::Little)},
+        {"a byte-order mark and full-width blanks", "\xEF\xBB\xBF"
+                                                    "3　0　10　5　8.5　10　10"},
+        {"a file without a line end, UTF-16", utf16("3 0 10 5 8.5 10 10", Endian::Big)},
+    };
+    for (const auto& c : cases)
+        expectThreePoints(readSection(c.bytes, false), c.what);
+}
+
+TEST(SectionReadEditorForms, FilesThatReadBeforeReadTheSame) {
+    // The sample sections and files of every form the reader took before: each still reads
+    // as it did, and its UTF-8-marked and UTF-16 copies read alike.
+    std::vector<std::string> texts;
+    for (const char* name : {"natural-river.txt", "floodplain-river.txt"}) {
+        std::ifstream in(std::string(QELVAN_ASSETS) + "/samples/" + name, std::ios::binary);
+        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(texts.back().empty()) << name;
+    }
+    texts.push_back("2\n0 5\n12.3 6\n0 12.3\n");
+    texts.push_back("3E0 0 1e1 5 .85E1 10 10.");
+    // a count smaller than the points that follow: the rest is read past, or read as the
+    // bank offsets, as ever
+    texts.push_back("2\r\n0,1\r\n1,2\r\n3,4\r\n5,6\r\n");
+    for (const std::string& t : texts) {
+        for (const bool bounds : {false, true}) {
+            const SectionRead as = readSection(t, bounds);
+            for (const std::string& copy :
+                 {"\xEF\xBB\xBF" + t, utf16(t, Endian::Little), utf16(t, Endian::Big)}) {
+                const SectionRead r = readSection(copy, bounds);
+                ASSERT_EQ(r.section.has_value(), as.section.has_value()) << t;
+                EXPECT_EQ(r.error, as.error) << t;
+                if (!r.section) continue;
+                EXPECT_EQ(r.section->x, as.section->x) << t;
+                EXPECT_EQ(r.section->y, as.section->y) << t;
+                EXPECT_EQ(r.section->xt, as.section->xt) << t;
+                EXPECT_EQ(r.section->xc, as.section->xc) << t;
+            }
+        }
+    }
+    const SectionRead shortCount = readSection(texts.back(), true);
+    ASSERT_TRUE(shortCount.section) << shortCount.error;
+    EXPECT_EQ(shortCount.section->x, (std::vector<float>{0, 1}));
+    EXPECT_EQ(shortCount.section->xt, 3);
+    EXPECT_EQ(shortCount.section->xc, 4);
+}
+
+TEST(SectionReadEditorForms, FailuresStillNameTheValueAndItsLine) {
+    const struct {
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"\xEF\xBB\xBF", "第 1 行：缺少断面点数"},
+        {"\xFF\xFE", "第 1 行：缺少断面点数"},
+        {utf16("2\r\n0 1\r\n1 x", Endian::Little), "第 3 行：第 2 点的 Y \"x\" 不是数"},
+        {utf16("2\n0 1\n", Endian::Big), "第 3 行：缺少第 2 点的 X"},
+        // a UTF-16 file cut after half a unit, or a surrogate without its partner
+        {"\xFF\xFE"
+         "3",
+         "断面点数 \"\\xEF\\xBF\\xBD\" 不是数"},
+        {"\xFE\xFF\xD8\x00\x00"
+         "3"s,
+         "断面点数 \"\\xEF\\xBF\\xBD3\" 不是数"},
+        // a mark only counts at the start; a mark of the other kind is no mark
+        {"3\n\xEF\xBB\xBF"
+         "0 10",
+         "第 1 点的 X \"\\xEF\\xBB\\xBF0\" 不是数"},
+        {"\xEF\xBB"
+         "3",
+         "断面点数 \"\\xEF\\xBB3\" 不是数"},
+        {"\xFF"
+         "3",
+         "断面点数 \"\\xFF3\" 不是数"},
+        // half a full-width comma stays in its word
+        {"2\n0\xEF\xBC"
+         "1 1 1",
+         "第 1 点的 X \"0\\xEF\\xBC1\" 不是数"},
+        {"2\n0\xA3"
+         "1 1 1",
+         "第 1 点的 X \"0\\xA31\" 不是数"},
+        // other full-width characters are no separators
+        {"2\n0、1 1 1", "第 1 点的 X \"0\\xE3\\x80\\x811\" 不是数"},
+        {"2\n０ 1 1 1", "第 1 点的 X \"\\xEF\\xBC\\x90\" 不是数"},
+    };
+    for (const auto& c : cases) {
+        const SectionRead r = readSection(c.bytes, false);
+        EXPECT_FALSE(r.section) << c.says;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.says << "\n  got: " << r.error;
+    }
+}
+
+TEST_F(SectionFileTest, EditorFormsReadFromAFileAsFromMemory) {
+    // Large enough that the reading blocks end inside a UTF-16 unit and inside a full-width
+    // comma; the number of points shifts where the boundaries fall.
+    for (const int points : {9000, 9001, 9002}) {
+        std::string text = std::to_string(points) + "\r\n";
+        for (int k = 0; k < points; ++k)
+            text += std::to_string(k) + "，" + std::to_string(k % 5) + ".5\r\n";
+        text += "7，3";
+        for (const std::string& bytes :
+             {text, "\xEF\xBB\xBF" + text, utf16(text, Endian::Little), utf16(text, Endian::Big)}) {
+            const SectionRead fromFile = readSectionFile(file("s.txt", bytes), true);
+            const SectionRead fromMemory = readSection(bytes, true);
+            ASSERT_TRUE(fromFile.section) << fromFile.error;
+            ASSERT_TRUE(fromMemory.section) << fromMemory.error;
+            EXPECT_EQ(fromFile.section->x, fromMemory.section->x);
+            EXPECT_EQ(fromFile.section->y, fromMemory.section->y);
+            ASSERT_EQ(fromFile.section->x.size(), std::size_t(points));
+            EXPECT_EQ(fromFile.section->x.back(), points - 1);
+            EXPECT_EQ(fromFile.section->y.back(), (points - 1) % 5 + 0.5f);
+            EXPECT_EQ(fromFile.section->xt, 7);
+            EXPECT_EQ(fromFile.section->xc, 3);
+        }
+    }
+}
+
+TEST_F(SectionFileTest, ASeparatorAcrossTheEndOfAReadingBlock) {
+    // 64 KiB blocks: the separator's first byte is the last of the first block.
+    constexpr std::size_t block = 64 * 1024;
+    for (const std::string separator : {"，", "\xA3\xAC", "　", "\xA1\xA1"}) {
+        std::string text = "3\r\n";
+        text += std::string(block - 1 - text.size() - 1, ' ') + "0";
+        ASSERT_EQ(text.size(), block - 1);
+        text += separator + "10\r\n5" + separator + "8.5\r\n10" + separator + "10\r\n";
+        expectThreePoints(readSectionFile(file("edge.txt", text), false), "at the block's end");
+    }
+}
+
+TEST(SectionValue, ReadsAValueAsTheFileReaderDoes) {
+    const struct {
+        const char* text;
+        std::optional<float> value;
+        bool ordinary;
+        const char* problem;
+    } cases[] = {
+        {"101.8", 101.8f, true, ""},
+        {"-1.5e2", -150.0f, true, ""},
+        {".5", 0.5f, true, ""},
+        {"1e-50", 0.0f, true, ""}, // too small reads as 0, as in a file
+        {"3.4028234e38", 3.4028234e38f, true, ""},
+        {"1e39", std::nullopt, true, "超出范围"},
+        {"1e999", std::nullopt, true, "超出范围"},
+        {"1,5", std::nullopt, false, "不是数"},
+        {"1D3", std::nullopt, false, "不是数"},
+        {"NaN", std::nullopt, false, "不是数"},
+        {" 1", std::nullopt, false, "不是数"},
+        {"", std::nullopt, false, "不是数"},
+        {"１", std::nullopt, false, "不是数"},
+    };
+    for (const auto& c : cases) {
+        const ValueRead r = readValue(c.text);
+        EXPECT_EQ(r.value, c.value) << c.text;
+        EXPECT_EQ(r.ordinary, c.ordinary) << c.text;
+        EXPECT_EQ(r.problem, c.problem) << c.text;
+        // the same value as the reader gives it in a file
+        const SectionRead file = readSection(std::string("1\n0 ") + c.text, false);
+        if (std::string_view(c.text).find_first_of(", ") != std::string_view::npos ||
+            *c.text == '\0')
+            continue;
+        EXPECT_EQ(file.section.has_value(), c.value.has_value()) << c.text;
+        if (file.section) {
+            EXPECT_EQ(file.section->y[0], *c.value) << c.text;
+        }
+    }
 }

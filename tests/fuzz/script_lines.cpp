@@ -1,5 +1,6 @@
 // The script parser on any bytes: the lines it performs are the script's own lines, each
-// rebuilt exactly from its verb and arguments, in order.
+// rebuilt exactly from its verb and arguments, in order. The text of `paste`, written with
+// its escapes, comes back as it was.
 #include "app/core/script_lines.h"
 #include "support/calc_session.h"
 
@@ -36,5 +37,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (l.verbText.empty() && original.empty()) fuzz::finding("an empty line performed");
         if (!l.verbText.empty() && l.verbText.front() == '#') fuzz::finding("a comment performed");
     }
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        case '\\':
+            escaped += "\\\\";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    if (script::unescapeText(escaped) != std::string(text))
+        fuzz::finding("paste's text not read back");
+    const std::optional<std::string> unescaped = script::unescapeText(text);
+    if (unescaped && unescaped->size() > text.size()) fuzz::finding("an escape that grows");
     return 0;
 }

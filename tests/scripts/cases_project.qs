@@ -2,7 +2,8 @@
 # (names and texts; the results come from the next 计算全部).
 click Form1.Command3
 click Form4.Command1Cases
-paste Form4Cases1.Table 0 0 工况	Q (m3/s)	n	i	b (m)	m|甲	10	0.025	0.001	5	1.5|乙	1,000	 0.03 	0.001	5	1.5
+select Form4Cases1.Table 0
+paste Form4Cases1.Table 工况\tQ (m3/s)\tn\ti\tb (m)\tm\n甲\t10\t0.025\t0.001\t5\t1.5\n乙\t1,000\t 0.03 \t0.001\t5\t1.5
 click Form4Cases1.ComputeAll
 project save p.qelvan
 project new

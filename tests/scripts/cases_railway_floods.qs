@@ -9,7 +9,8 @@ click Form6.Command1Cases
 print Form6Cases1
 print Form6Cases1.Title
 print Form6Cases1.Table
-paste Form6Cases1.Table 0 0 工况	Qc (m3/s)	Hmc (m)	Hc (m)	Bc (m)	Bd (m)	Hd (m)	d (mm)	E	A|P=0.33%	1000	3	2.5	100	400	2	2	0.66	|P=1%	1000	3	2.5	100	10000	2	2	0.66	|P=2%	1000	3	2.5	100	40000	1	2	0.66	0|P=5%	1000	3	2.5	100	40000	1	2	0.66	1.5x|P=0.1%	2000	3	2.5	100	400	2	2	0.66	|校核	2000	3	0	100	400	2	2	0.66	
+select Form6Cases1.Table 0
+paste Form6Cases1.Table 工况\tQc (m3/s)\tHmc (m)\tHc (m)\tBc (m)\tBd (m)\tHd (m)\td (mm)\tE\tA\nP=0.33%\t1000\t3\t2.5\t100\t400\t2\t2\t0.66\t\nP=1%\t1000\t3\t2.5\t100\t10000\t2\t2\t0.66\t\nP=2%\t1000\t3\t2.5\t100\t40000\t1\t2\t0.66\t0\nP=5%\t1000\t3\t2.5\t100\t40000\t1\t2\t0.66\t1.5x\nP=0.1%\t2000\t3\t2.5\t100\t400\t2\t2\t0.66\t\n校核\t2000\t3\t0\t100\t400\t2\t2\t0.66\t
 click Form6Cases1.ComputeAll
 print Form6Cases1.Table
 # P=0.1% in the window itself

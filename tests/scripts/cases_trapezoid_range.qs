@@ -18,8 +18,8 @@ click Form4Cases1.Fill
 set Form4Cases1.FillStep 5
 click Form4Cases1.Fill
 print Form4Cases1.Table
-paste Form4Cases1.Table 3 2 0
-paste Form4Cases1.Table 0 0 设计洪水
+setcell Form4Cases1.Table 3 2 0
+setcell Form4Cases1.Table 0 0 设计洪水
 click Form4Cases1.ComputeAll
 print Form4Cases1.Table
 # Q = 15 in the window itself
@@ -29,7 +29,7 @@ print Form4.Text7
 file cases.csv
 click Form4Cases1.Export
 # an edit empties the case's results until the next 计算全部
-paste Form4Cases1.Table 1 1 6
+setcell Form4Cases1.Table 1 1 6
 cell Form4Cases1.Table 1 7
 cell Form4Cases1.Table 2 7
 file cases.docx

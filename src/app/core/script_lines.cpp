@@ -6,7 +6,7 @@ namespace qelvan::script {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Verb>, 20> verbs{{
+constexpr std::array<std::pair<std::string_view, Verb>, 22> verbs{{
     {"set", Verb::Set},
     {"click", Verb::Click},
     {"choose", Verb::Choose},
@@ -26,7 +26,9 @@ constexpr std::array<std::pair<std::string_view, Verb>, 20> verbs{{
     {"answer", Verb::Answer},
     {"project", Verb::Project},
     {"cautions", Verb::Cautions},
+    {"setcell", Verb::SetCell},
     {"paste", Verb::Paste},
+    {"select", Verb::Select},
 }};
 
 // Decodes the UTF-8 sequence at s[pos]: its code point and length. A byte that does not
@@ -79,6 +81,34 @@ std::optional<Verb> verbNamed(std::string_view name) {
     for (const auto& [text, verb] : verbs)
         if (text == name) return verb;
     return std::nullopt;
+}
+
+std::optional<std::string> unescapeText(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size()) return std::nullopt;
+        switch (text[i]) {
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
 }
 
 std::pair<std::string_view, std::string_view> splitFirst(std::string_view text) {

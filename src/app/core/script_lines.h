@@ -32,7 +32,9 @@ enum class Verb {
     Answer,
     Project,
     Cautions,
-    Paste
+    SetCell, // the project's verbs for tables: setcell ADDR ROW COL TEXT,
+    Paste,   // paste ADDR TEXT (with \t, \n, \r and \\ written so),
+    Select   // select ADDR FIRST [LAST]
 };
 
 // The verb written as `name`, or nothing for a word that is no verb.
@@ -79,6 +81,11 @@ class LineReader {
 // Splits "FIRST REST" at the first blank; REST keeps its inner and trailing blanks. Without
 // a blank, REST is empty.
 std::pair<std::string_view, std::string_view> splitFirst(std::string_view text);
+
+// The text of `paste`: "\t", "\n" and "\r" stand for a tab, a line feed and a carriage
+// return, "\\" for one backslash; nothing, when a backslash stands before anything else or
+// at the end.
+std::optional<std::string> unescapeText(std::string_view text);
 
 // Whether the code point counts as a blank when a line is tested for being empty or a
 // comment: the ASCII controls TAB, LF, VT, FF, CR, the blank, NEL, and the Unicode space,

@@ -22,6 +22,7 @@ inline constexpr const char* floodplainSection = "Tcjyl";
 inline constexpr const char* weir = "ylzhF";
 inline constexpr const char* waveRunup = "浪高";
 inline constexpr const char* manual = "frmHelp";
+inline constexpr const char* sectionEditor = "dmbj";     // 断面编辑
 inline constexpr const char* projectInfo = "frmProject"; // the project's data
 
 } // namespace qelvan::names

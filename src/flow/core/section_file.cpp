@@ -2,13 +2,16 @@
 
 #include "common/core/failure.h"
 #include "common/core/number_read.h"
+#include "common/core/utf16.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -23,24 +26,42 @@ constexpr std::size_t maxNumberText = 1000;
 
 constexpr std::size_t fileBlock = 64 * 1024;
 
-// The input, byte by byte: either bytes already in memory or a file read block by block,
-// so that only as much of a file is read as the values need.
+// The input, byte by byte as the words are read from it: either bytes already in memory or
+// a file read block by block, so that only as much of a file is read as the values need.
+// A file that starts with a byte-order mark is read as editors write it: the UTF-8 mark is
+// passed over, and UTF-16 text (either byte order) is read as its UTF-8 bytes, so that the
+// same words stand in it as in the file saved as UTF-8 or GBK.
 class Bytes {
   public:
     explicit Bytes(std::string_view all) : data_(all) {}
     Bytes(std::FILE* file, std::vector<char>& block) : file_(file), block_(&block) {}
 
-    // The next byte (0..255) without taking it, or -1 at the end of the input.
-    int peek() {
-        if (pos_ == data_.size() && !refill()) return -1;
-        return static_cast<unsigned char>(data_[pos_]);
+    // The byte (0..255) k places ahead (k < 4) without taking it, or -1 past the end of the
+    // input.
+    int peek(std::size_t k = 0) {
+        while (ahead_ <= k) {
+            const int c = decoded();
+            if (c < 0) return -1;
+            look_[(head_ + ahead_) % look_.size()] = static_cast<unsigned char>(c);
+            ++ahead_;
+        }
+        return look_[(head_ + k) % look_.size()];
     }
-    void take() { ++pos_; }
+    // Takes the byte peek() showed.
+    void take() {
+        head_ = (head_ + 1) % look_.size();
+        --ahead_;
+    }
 
     // Whether the end came from a read error rather than the end of the file.
     bool failed() const { return failed_; }
 
   private:
+    int raw() {
+        if (pos_ == data_.size() && !refill()) return -1;
+        return static_cast<unsigned char>(data_[pos_++]);
+    }
+
     bool refill() {
         if (file_ == nullptr || failed_) return false;
         const std::size_t n = std::fread(block_->data(), 1, block_->size(), file_);
@@ -53,15 +74,92 @@ class Bytes {
         return true;
     }
 
+    // Looks for a byte-order mark at the start; the bytes looked at that are none are given
+    // back first.
+    void start() {
+        started_ = true;
+        const int b0 = raw();
+        if (b0 < 0) return;
+        prefix_ += static_cast<char>(b0);
+        if (b0 != 0xEF && b0 != 0xFF && b0 != 0xFE) return;
+        const int b1 = raw();
+        if (b1 < 0) return;
+        prefix_ += static_cast<char>(b1);
+        if (b0 == 0xFF && b1 == 0xFE) utf16_.emplace(ByteOrder::Little);
+        if (b0 == 0xFE && b1 == 0xFF) utf16_.emplace(ByteOrder::Big);
+        if (utf16_ || b0 != 0xEF || b1 != 0xBB) {
+            if (utf16_) prefix_.clear();
+            return;
+        }
+        const int b2 = raw();
+        if (b2 < 0) return;
+        prefix_ += static_cast<char>(b2);
+        if (b2 == 0xBF) prefix_.clear(); // the UTF-8 mark
+    }
+
+    // The next byte of the text the words are read from, or -1 at its end.
+    int decoded() {
+        if (!started_) start();
+        if (prefixPos_ < prefix_.size()) return static_cast<unsigned char>(prefix_[prefixPos_++]);
+        if (!utf16_) return raw();
+        while (unitPos_ == units_.size()) {
+            units_.clear();
+            unitPos_ = 0;
+            const int b = raw();
+            if (b >= 0) {
+                utf16_->push(static_cast<unsigned char>(b), units_);
+                continue;
+            }
+            if (ended_) return -1;
+            ended_ = true;
+            utf16_->finish(units_);
+            if (units_.empty()) return -1;
+        }
+        return static_cast<unsigned char>(units_[unitPos_++]);
+    }
+
     std::string_view data_;
     std::size_t pos_ = 0;
     std::FILE* file_ = nullptr;
     std::vector<char>* block_ = nullptr;
     bool failed_ = false;
+
+    bool started_ = false;
+    std::string prefix_; // bytes read while looking for a mark that were none
+    std::size_t prefixPos_ = 0;
+    std::optional<Utf16ToUtf8> utf16_;
+    std::string units_; // UTF-8 of the UTF-16 units read, not yet taken
+    std::size_t unitPos_ = 0;
+    bool ended_ = false;
+
+    std::array<unsigned char, 4> look_{};
+    std::size_t head_ = 0, ahead_ = 0;
 };
 
-bool isSeparator(int c) {
-    return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+// How many bytes the separator at the head of the input takes, 0 when a word goes on
+// there. Commas, blanks, tabs and line breaks; and the full-width comma and blank (U+FF0C,
+// U+3000) that Chinese input methods type, in UTF-8 and in GBK. A number is ASCII only, so
+// a file that read before reads the same: these bytes never stood in a number.
+std::size_t separatorAt(Bytes& bytes) {
+    const int c = bytes.peek();
+    switch (c) {
+    case ',':
+    case ' ':
+    case '\t':
+    case '\r':
+    case '\n':
+        return 1;
+    case 0xEF: // U+FF0C in UTF-8
+        return bytes.peek(1) == 0xBC && bytes.peek(2) == 0x8C ? 3 : 0;
+    case 0xE3: // U+3000 in UTF-8
+        return bytes.peek(1) == 0x80 && bytes.peek(2) == 0x80 ? 3 : 0;
+    case 0xA3: // U+FF0C in GBK
+        return bytes.peek(1) == 0xAC ? 2 : 0;
+    case 0xA1: // U+3000 in GBK
+        return bytes.peek(1) == 0xA1 ? 2 : 0;
+    default:
+        return 0;
+    }
 }
 
 // One number text between separators and the line it stands on (CR LF, CR or LF end a
@@ -83,7 +181,7 @@ class Words {
         w.text.clear();
         w.line = line_;
         w.tooLong = false;
-        for (int c = bytes_.peek(); c >= 0 && !isSeparator(c); c = bytes_.peek()) {
+        for (int c = bytes_.peek(); c >= 0 && separatorAt(bytes_) == 0; c = bytes_.peek()) {
             if (w.text.size() == maxNumberText) {
                 w.tooLong = true; // no need to read the rest of it
                 break;
@@ -98,10 +196,12 @@ class Words {
 
   private:
     void skipSeparators() {
-        for (int c = bytes_.peek(); isSeparator(c); c = bytes_.peek()) {
+        for (std::size_t n = separatorAt(bytes_); n > 0; n = separatorAt(bytes_)) {
+            const int c = bytes_.peek();
             if (c == '\r' || (c == '\n' && !afterCr_)) ++line_;
             afterCr_ = c == '\r';
-            bytes_.take();
+            for (; n > 0; --n)
+                bytes_.take();
         }
         afterCr_ = false;
     }
@@ -176,8 +276,8 @@ class Reader {
     // Reads the value called `name` as a double into `value`; otherwise fills `error`.
     bool number(const std::string& name, double& value) {
         if (!words_.next(word_)) {
-            error_ = bytes_.failed() ? std::string("读取文件出错")
-                                     : at(words_.line()) + "缺少" + name;
+            error_ =
+                bytes_.failed() ? std::string("读取文件出错") : at(words_.line()) + "缺少" + name;
             return false;
         }
         if (word_.tooLong || !isOrdinaryNumber(word_.text)) {
@@ -209,8 +309,8 @@ class Reader {
         double v = 0;
         if (!number(name, v)) return false;
         if (v != std::floor(v) || v < 1 || v > maxPoints) {
-            error_ = at(word_.line) + name + " " + quoted(word_) +
-                     " 不是 1 至 " + std::to_string(maxPoints) + " 的整数";
+            error_ = at(word_.line) + name + " " + quoted(word_) + " 不是 1 至 " +
+                     std::to_string(maxPoints) + " 的整数";
             return false;
         }
         n = static_cast<int>(v);
@@ -322,6 +422,21 @@ SectionRead readSectionFile(const std::string& path, bool withChannelBounds) {
         return failure("读取时文件被改动：" + path);
     }
     return read;
+}
+
+ValueRead readValue(std::string_view text) {
+    ValueRead r;
+    if (text.size() > maxNumberText || !isOrdinaryNumber(text)) {
+        r.problem = "不是数";
+        return r;
+    }
+    r.ordinary = true;
+    try {
+        r.value = toSingle(readWhole(text));
+    } catch (const CalcFailure&) {
+        r.problem = "超出范围";
+    }
+    return r;
 }
 
 float bedLevel(const SectionData& s) {

@@ -5,6 +5,10 @@
 // window that divides main channel and floodplains, the offsets Xt and Xc of the two bank
 // points. Anything after the values needed is ignored. The file is GBK text; only ASCII
 // bytes can form a number.
+//
+// What editors write reads too: a full-width comma or blank (U+FF0C, U+3000, in UTF-8 or
+// in GBK) separates as a comma or a blank does; a UTF-8 byte-order mark is passed over; and
+// UTF-16 text with a byte-order mark (either byte order) is read as the same text in UTF-8.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +41,16 @@ SectionRead readSection(std::string_view bytes, bool withChannelBounds);
 // empty path, a missing file, a folder or anything else that is not a readable regular file
 // is an error; the file is closed whatever happens.
 SectionRead readSectionFile(const std::string& path, bool withChannelBounds);
+
+// One value's text as the reader takes each X, Y, Xt and Xc: a number in the ordinary
+// notation within single range, held in single precision; else the problem, "不是数" or
+// "超出范围".
+struct ValueRead {
+    std::optional<float> value;
+    bool ordinary = false; // a number in the ordinary notation, in range or not
+    std::string problem;
+};
+ValueRead readValue(std::string_view text);
 
 // The bed level: the lowest elevation of the points, m. Throws CalcFailure when there are
 // no points.
