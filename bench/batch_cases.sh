@@ -32,12 +32,17 @@ awk -F, 'NR == 1 { print "click Form1.Command6\nfile section.txt\nclick jyl.Comm
          { printf "set jyl.Text8 %s\nset jyl.Text9 %s\nset jyl.Text10 %s\nclick jyl.Command5\nprint jyl.Text2\n", $2, $3, $4 }' \
   natural.csv > natural.qs
 
+# Wall time of a command, the best of three runs as for the scripts of scripts/bench.
 seconds() {
-  local start end
-  start=$(date +%s.%N)
-  "$@" > /dev/null 2>&1 || true
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc
+  local start end t best=""
+  for _ in 1 2 3; do
+    start=$(date +%s.%N)
+    "$@" > /dev/null 2>&1 || true
+    end=$(date +%s.%N)
+    t=$(echo "$end - $start" | bc)
+    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc)" = 1 ]; then best=$t; fi
+  done
+  echo "$best"
 }
 line() {
   printf '%-44s %7d %9.3f s %10.0f/s\n' "$1" "$2" "$3" "$(echo "$2 / $3" | bc -l)"

@@ -4,6 +4,8 @@
 
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 #include <string>
 #include <unistd.h>
@@ -11,7 +13,32 @@
 
 namespace qelvan {
 
+namespace {
+
+// A long table touches a hundred megabytes or more for its cases and rows, and on pages of
+// 4 KiB a fifth of its time went to the faults of first touches: glibc's malloc asks for
+// transparent huge pages when its tunable says so, and tunables are read only when a program
+// starts, so the batch starts itself once more with it. Nothing is lost when it cannot.
+void askForHugePages(char** argv) {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    std::string wanted = tunables ? tunables : "";
+    if (wanted.find("glibc.malloc.hugetlb") != std::string::npos) return;
+    wanted += std::string(wanted.empty() ? "" : ":") + "glibc.malloc.hugetlb=1";
+    if (::setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
+    ::execv("/proc/self/exe", argv);
+    // still here: carry on as started
+    if (tunables)
+        ::setenv("GLIBC_TUNABLES", tunables, 1);
+    else
+        ::unsetenv("GLIBC_TUNABLES");
+}
+
+} // namespace
+
 int runBatch(int argc, char** argv) {
+    // Tables to compute only: a list or a template is printed at once.
+    if (argc >= 4 && std::strcmp(argv[2], "--list") != 0 && std::strcmp(argv[2], "--template") != 0)
+        askForHugePages(argv);
     // The numbers are read and written by the program's own rules, whatever the locale.
     std::setlocale(LC_ALL, "C");
     // A write past the file-size limit fails as on a full disk, leaving the file as it was.

@@ -93,6 +93,23 @@ TEST(Calculation, AMisspeltNameIsAProgrammingError) {
     EXPECT_THROW((WorkingValues{{"a"}, {"a"}}), std::logic_error);
 }
 
+// A window put back to its first values: every value as the other holds it, whether the two
+// declare the same names or not.
+TEST(Calculation, WorkingValuesTakeAnothersValues) {
+    const WorkingValues first{{"a", 1.0}, {"b", std::string("x")}, {"c"}};
+    WorkingValues window = first;
+    window.set("a", 2.0);
+    window.set("c", 3.0f);
+    window.assign(first);
+    for (const char* name : {"a", "b", "c"})
+        EXPECT_EQ(window[name], first[name]) << name;
+    WorkingValues other{{"a", 5.0}, {"z"}};
+    other.assign(first);
+    EXPECT_TRUE(other.declares("c"));
+    EXPECT_FALSE(other.declares("z"));
+    EXPECT_EQ(other["a"], Value(1.0));
+}
+
 TEST(Calculation, ShownTextsAreNotKept) {
     WorkingValues kept{{"a"}};
     std::vector<std::pair<std::string, Value>> shown;

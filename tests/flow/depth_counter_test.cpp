@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace qelvan::flow {
 namespace {
@@ -75,6 +76,38 @@ TEST(DepthCounter, StepsWithinTheDepthAndStepLimits) {
     DepthCounter counter(0, depthStep);
     EXPECT_LE(counter.at(10'000'000), 1000);
     EXPECT_GT(counter.at(10'000'001), 1000);
+}
+
+// A counter let go leaves its stretches to the next one from the same start on its thread:
+// the next counts as the additions do, whether the one before went further or less far, and
+// one made while another from that start is alive counts alike.
+TEST(DepthCounter, CountsAsAddedAfterAnotherFromTheSameStart) {
+    const double first = 0.37;
+    std::vector<double> sums{first};
+    for (long k = 1; k <= 2'000'000; ++k)
+        sums.push_back(sums.back() + depthStep);
+    const auto expectSums = [&](DepthCounter& counter, std::initializer_list<long> steps) {
+        for (long k : steps)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(counter.at(k)),
+                      std::bit_cast<std::uint64_t>(sums[std::size_t(k)]))
+                << k;
+    };
+    {
+        DepthCounter far(first, depthStep);
+        expectSums(far, {2'000'000});
+    }
+    {
+        DepthCounter again(first, depthStep);
+        DepthCounter inside(first, depthStep);
+        expectSums(inside, {1'999'999, 7, 1'000'000});
+        expectSums(again, {0, 1, 123'456, 2'000'000, 16'300});
+    }
+    {
+        DepthCounter other(first + depthStep, depthStep);
+        EXPECT_EQ(other.at(1), sums[2]);
+    }
+    DepthCounter last(first, depthStep);
+    expectSums(last, {5, 1'500'000, 2'000'000});
 }
 
 } // namespace

@@ -72,7 +72,7 @@ std::optional<CaseOutcome> CaseRunner::run(const Case& c, Progress* progress,
         return out;
     }
     Session& window = window_;
-    window.values() = carried ? *carried : first_;
+    window.values().assign(carried ? *carried : first_);
     for (std::size_t k = 0; k < method_.inputs.size(); ++k) {
         const Input& in = method_.inputs[k];
         const std::string text = k < c.texts.size() ? c.texts[k] : std::string();

@@ -24,6 +24,17 @@ void WorkingValues::set(std::string_view name, Value v) {
     it->second = std::move(v);
 }
 
+void WorkingValues::assign(const WorkingValues& other) {
+    if (values_.size() == other.values_.size()) {
+        auto to = values_.begin();
+        auto from = other.values_.begin();
+        for (; to != values_.end() && to->first == from->first; ++to, ++from)
+            to->second = from->second;
+        if (to == values_.end()) return;
+    }
+    values_ = other.values_;
+}
+
 bool WorkingValues::declares(std::string_view name) const {
     return values_.find(name) != values_.end();
 }

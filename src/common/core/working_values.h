@@ -26,6 +26,9 @@ class WorkingValues {
     const Value& operator[](std::string_view name) const;
     void set(std::string_view name, Value v);
     bool declares(std::string_view name) const;
+    // Every value as `other` holds it, reusing this table where both declare the same names
+    // (a window put back to its first values before each of many cases).
+    void assign(const WorkingValues& other);
 
   private:
     std::map<std::string, Value, std::less<>> values_;

@@ -1,6 +1,7 @@
 #include "flow/core/depth_counter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -17,12 +18,34 @@ double DepthCounter::Stretch::value(long j) const {
     return std::ldexp(static_cast<double>(units + j * increment), exponent);
 }
 
-DepthCounter::DepthCounter(double first, double step) : step_(step) {
+thread_local DepthCounter::Kept DepthCounter::kept_;
+
+namespace {
+
+bool same(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+} // namespace
+
+DepthCounter::DepthCounter(double first, double step) : first_(first), step_(step) {
+    if (same(kept_.first, first) && same(kept_.step, step) && !kept_.stretches.empty()) {
+        stretches_.swap(kept_.stretches); // a counter made inside this one starts afresh
+        return;
+    }
     // A search to a few metres passes a dozen or two stretches, one per binary exponent of
-    // the depth: room for them at once, in one small block, rather than growing five times
-    // (a table of cases searches a hundred thousand times).
-    stretches_.reserve(24);
+    // the depth: room for them at once rather than growing five times.
+    stretches_.reserve(48);
     stretches_.push_back(startingAt(0, first));
+}
+
+DepthCounter::~DepthCounter() {
+    if (stretches_.empty()) return; // moved from
+    const bool sameCounter = same(kept_.first, first_) && same(kept_.step, step_);
+    if (sameCounter && kept_.stretches.size() >= stretches_.size()) return;
+    kept_.first = first_;
+    kept_.step = step_;
+    kept_.stretches.swap(stretches_);
 }
 
 // The stretch of equal increments that starts with the counter h after k steps; a single

@@ -19,6 +19,10 @@ class DepthCounter {
     // `step` > 0 is added at every step.
     DepthCounter(double first, double step);
 
+    ~DepthCounter();
+    DepthCounter(const DepthCounter&) = default;
+    DepthCounter& operator=(const DepthCounter&) = default;
+
     // The counter after k ≥ 0 steps.
     double at(long k);
 
@@ -41,8 +45,16 @@ class DepthCounter {
     void extend(); // appends the stretch that follows the last one
     const Stretch& holding(long k);
 
-    double step_;
+    double first_, step_;
     std::vector<Stretch> stretches_;
+    // The counters of one first depth and step are the same in every search: each thread
+    // keeps the stretches of the last counter it let go, and a new counter from the same
+    // first depth starts with them (a table of cases searches a hundred thousand times).
+    struct Kept {
+        double first = 0, step = 0;
+        std::vector<Stretch> stretches;
+    };
+    static thread_local Kept kept_;
 };
 
 } // namespace qelvan::flow
