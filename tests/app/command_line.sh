@@ -12,6 +12,11 @@ version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'print Form1\n' >"$work/s.qs"
+# Tables for the batch command: two cases that compute around one that fails (n = 0), and
+# a table with a column no input has.
+printf '工况,Q (m3/s),n,i,b (m),m,B (m)\n甲,10,0.025,0.001,5,1.5,\n乙,10,0,0.001,5,1.5,\n丙,1,0.025,0.001,5,1.5,\n' \
+  >"$work/floods.csv"
+printf '工况,Q,n,i,b,m,B,v\n甲,10,0.025,0.001,5,1.5,,1\n' >"$work/extra.csv"
 fail=0
 row() {
   local want_rc=$1 want_out=$2 want_err=$3
@@ -48,6 +53,29 @@ row 2  -  "$usage"                                                              
 row 2  -  "$usage"                                                              --script s.qs project.qelvan
 row 2  -  "$usage"                                                              one.qelvan two.qelvan
 row 2  -  "^cannot read script missing\.qs"                                     --script missing.qs
+# The batch command: no display either.
+batch_usage='^用法：'$'\r''  qelvan batch --list'
+row 0  "$batch_usage"                                     -                      batch --help
+row 2  -                                                  "$batch_usage"         batch
+row 2  -                                                  "$batch_usage"         batch trapezoid
+row 2  -                                                  "$batch_usage"         batch trapezoid floods.csv -x
+row 2  -                                                  "$batch_usage"         batch trapezoid floods.csv -j many
+row 0  "^[a-z-]+"$'\t'"[^\r]+\r.*"$'\r'"trapezoid"$'\t'"梯形断面均匀流"$'\r'  -  batch --list
+row 0  "^工况,Q \(m3/s\),n,i,b \(m\),m,B \(m\)"$'\r'"+$"      -                      batch --template trapezoid
+row 2  -                              "^没有名为“trapezium”的计算（qelvan batch --list 列出全部）" batch --template trapezium
+row 2  -                              "^没有名为“trapezium”的计算"                      batch trapezium floods.csv
+row 2  -                              "^无法读取文件：missing\.csv"$'\r'"$"             batch trapezoid missing.csv
+row 2  -                              "^extra\.csv：第 1 行：不认识的列“v”"             batch trapezoid extra.csv
+# every case in the output, the failing one with its reason; on standard error that one alone
+row 1  "^工况,.*,说明"$'\r'"+甲,10,.*水深h=1\.239m.*"$'\r'"+乙,10,0,.*,\"第 1 步.*"$'\r'"+丙,1,.*水深h=0\.328m" \
+       "^第 3 行（乙）：第 1 步（试算水深 h = 0 m）：[^\r]*"$'\r'"请检查：[^\r]*"$'\r'"$"  batch trapezoid floods.csv
+row 1  -                              "^第 3 行（乙）"                                  batch trapezoid floods.csv -o floods.xlsx -j 1
+row 2  -                              "^第 3 行（乙）.*"$'\r'"无法写入文件：nowhere/out\.csv"                 batch trapezoid floods.csv -o nowhere/out.csv
+# (the rows that failed are told before the output that could not be written)
+# the workbook holds the depth of 甲 as a number, under its heading with the unit
+unzip -p "$work/floods.xlsx" xl/sharedStrings.xml | grep -q 'h (m)' &&
+  unzip -p "$work/floods.xlsx" xl/worksheets/sheet2.xml | grep -q '<c r="I2" s="[0-9]*"><v>1\.2388999999998' ||
+  { echo "qelvan batch -o floods.xlsx: no depth 1.2389 m of 甲 in the workbook"; fail=1; }
 # Script mode still needs no display: it draws off screen.
 row 0  "^Qelvan"                                          -                      --script s.qs
 exit $fail

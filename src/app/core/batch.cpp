@@ -187,6 +187,10 @@ int compute(const std::string& id, const std::string& input, const std::string& 
 
 int run(const std::vector<std::string>& args, const Streams& s) {
     if (args.size() == 1 && args[0] == "--list") return list(s);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        print(s.out, usage);
+        return 0;
+    }
     if (args.size() == 2 && args[0] == "--template") {
         const Method* m = known(args[1], s, nullptr);
         if (!m) return 2;
