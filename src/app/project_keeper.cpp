@@ -110,8 +110,10 @@ void ProjectKeeper::watch(QWidget* window) {
         connect(b, &Bindings::edited, this, &ProjectKeeper::markUnsaved);
         connect(b, &Bindings::computed, this, &ProjectKeeper::writeRecovery);
     }
-    if (auto* book = window->findChild<CaseBook*>())
+    if (auto* book = window->findChild<CaseBook*>()) {
         connect(book, &CaseBook::changed, this, &ProjectKeeper::markUnsaved);
+        connect(book, &CaseBook::computed, this, &ProjectKeeper::writeRecovery);
+    }
 }
 
 void ProjectKeeper::markUnsaved() {

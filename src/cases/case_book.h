@@ -32,6 +32,8 @@ class CaseBook : public QObject {
     void edited(const Method& method, std::size_t row);
     // Cases were added, removed or replaced.
     void changedAll(const Method& method);
+    // 计算全部 gave the method's table its results.
+    void computedAll(const Method& method) { emit computed(&method); }
 
     // The names and texts of every table, by method name, as a project keeps them.
     std::map<std::string, std::vector<project::CaseRow>> saved() const;
@@ -41,6 +43,8 @@ class CaseBook : public QObject {
   signals:
     // A table's cases changed (not their results).
     void changed(const Method* method);
+    // A table was computed: as after a window's 计算, the project's recovery copy is written.
+    void computed(const Method* method);
 
   private:
     const Calculator& calculator_;

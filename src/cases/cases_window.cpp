@@ -522,6 +522,7 @@ void CasesWindow::takeOutcomes(std::vector<cases::CaseOutcome> outcomes) {
         t.outcomes[k] = std::move(outcomes[k]);
     fillTable();
     refreshPlotChoices();
+    book_.computedAll(*method_);
 }
 
 std::vector<std::vector<std::string>> CasesWindow::shownRows(const Method& method) const {

@@ -5,6 +5,7 @@
 #include "../temp_folder.h"
 #include "app/catalogue.h"
 #include "app/project_keeper.h"
+#include "cases/case_book.h"
 #include "common/bindings.h"
 #include "common/windows.h"
 
@@ -185,6 +186,41 @@ TEST(ProjectRecovery, TheNextStartRestoresWhatACrashedRunHadTyped) {
         keeper.offerRecovery();
         EXPECT_EQ(ui.questions.size(), 1u);
     }
+}
+
+// A table of cases is kept in the recovery copy once 计算全部 has run, as a window's inputs
+// are once 计算 has, without waiting for the minute of editing.
+TEST(ProjectRecovery, ATableOfCasesComputedBeforeACrashComesBack) {
+    testing_support::TempFolder folder;
+    const QString recovery = QString::fromStdString(folder.path());
+    const std::vector<std::string> typed{"10", "0.025", "0.001", "5", "1.5", ""};
+    {
+        test_support::QuietInteraction ui;
+        Windows windows(ui);
+        addAllWindows(windows);
+        ProjectKeeper keeper(windows, recovery, false);
+        QWidget* form4 = windows.get(QStringLiteral("Form4"));
+        for (std::size_t k = 0; k < typed.size(); ++k)
+            form4->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(k + 1))
+                ->setText(QString::fromStdString(typed[k]));
+        form4->findChild<QAbstractButton*>(QStringLiteral("Command1Cases"))->click();
+        windows.get(QStringLiteral("Form4Cases1"))
+            ->findChild<QAbstractButton*>(QStringLiteral("ComputeAll"))
+            ->click();
+    } // ended without Windows::programEnded: as after a crash
+    test_support::QuietInteraction ui;
+    ui.answer = Button::Restore;
+    Windows windows(ui);
+    addAllWindows(windows);
+    ProjectKeeper keeper(windows, recovery, false);
+    keeper.offerRecovery();
+    ASSERT_EQ(ui.questions.size(), 1u);
+    const auto* book = windows.get(QStringLiteral("Form4"))->findChild<const CaseBook*>();
+    ASSERT_NE(book, nullptr);
+    const auto tables = book->tables();
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables.front().second->cases.size(), 1u);
+    EXPECT_EQ(tables.front().second->cases.front().texts, typed);
 }
 
 } // namespace
