@@ -135,6 +135,7 @@ struct Bindings::Group {
     // The last 计算 for the sheets while it stands, and why there is none when it does not.
     std::optional<RunRecord> lastRun;
     enum class NoRun { NotComputed, Failed, Edited } noRun = NoRun::NotComputed;
+    long used = 0; // when an input of this group alone was typed into or it was computed
 
     const Bound* current() const {
         const Method* m = chosen();
@@ -149,6 +150,17 @@ Bindings::Bindings(Window& window, const Calculator& calculator)
       values_(calculator.workingValues()),
       reportFile_(window.ui(), &window, qsv(calculator.reports.filter),
                   calculator.reports.discipline) {}
+
+// The group that Enter in `line` computes: its own, or of the groups that read it, the one
+// whose own fields were typed into or that was computed last (the first before any).
+void Bindings::enter(QLineEdit* line) {
+    const std::vector<Group*>& readers = enterGroups_[line];
+    Group* chosen = readers.front();
+    for (Group* g : readers)
+        if (g->used > chosen->used) chosen = g;
+    chosen->used = ++useClock_;
+    compute(*chosen);
+}
 
 Bindings::~Bindings() {
     if (!job_) return;
@@ -196,7 +208,10 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
     }
     Group& g = *groups_.emplace_back(std::move(group));
     const Binding& first = g.methods.front().binding;
-    connect(first.compute, &QAbstractButton::clicked, this, [this, &g] { compute(g); });
+    connect(first.compute, &QAbstractButton::clicked, this, [this, &g] {
+        g.used = ++useClock_;
+        compute(g);
+    });
     if (first.report) {
         connect(first.report, &QAbstractButton::clicked, this, [this, &g] { writeReport(g); });
         offerSheet(window_, *this, first.report);
@@ -208,14 +223,20 @@ void Bindings::addChoice(std::vector<std::pair<const Method*, Binding>> methods,
     offerCases(window_, *this, int(groups_.size()), first.compute, std::move(computed),
                [&g] { return g.chosen(); });
     // Enter in an input field computes its own group, once however many of the group's
-    // methods read the field.
-    std::vector<QLineEdit*> entered;
+    // methods read the field; in a field that several groups read, the group in use.
     for (const Bound& b : g.methods) {
         for (const Input& in : b.method->inputs) {
             auto* line = qobject_cast<QLineEdit*>(fieldOf(b.binding, in.name())->widgets.front());
-            if (!line || std::find(entered.begin(), entered.end(), line) != entered.end()) continue;
-            entered.push_back(line);
-            connect(line, &QLineEdit::returnPressed, this, [this, &g] { compute(g); });
+            if (!line) continue;
+            std::vector<Group*>& readers = enterGroups_[line];
+            if (std::find(readers.begin(), readers.end(), &g) != readers.end()) continue;
+            readers.push_back(&g);
+            if (readers.size() > 1) continue;
+            connect(line, &QLineEdit::returnPressed, this, [this, line] { enter(line); });
+            connect(line, &QLineEdit::textEdited, this, [this, line] {
+                const std::vector<Group*>& in = enterGroups_[line];
+                if (in.size() == 1) in.front()->used = ++useClock_;
+            });
         }
         // The fields start from the declared texts.
         for (const Input& in : b.method->inputs)

@@ -10,9 +10,12 @@
 #include "common/report_file.h"
 
 #include <QObject>
+
+class QLineEdit;
 #include <any>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -124,6 +127,7 @@ class Bindings : public QObject {
     struct Job;
     class WidgetScreen;
     void compute(Group& g);
+    void enter(QLineEdit* line);
     void showProgress();
     void complete();
     void finish(Group& g, const Bound& b, const RunOutcome& out, const WidgetScreen& shown,
@@ -143,6 +147,9 @@ class Bindings : public QObject {
     long jobsStarted_ = 0;
     std::vector<std::string> cautions_;
     const Group* computedLast_ = nullptr;
+    // The groups that read each input field, in the order they were bound.
+    std::map<QLineEdit*, std::vector<Group*>> enterGroups_;
+    long useClock_ = 0;
 };
 
 // The widgets bound to `name` in `binding`, or nullptr.
