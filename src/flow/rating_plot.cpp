@@ -9,12 +9,25 @@
 
 namespace qelvan {
 
+namespace {
+
+const QString staleNote = QStringLiteral("上次计算出错，此图来自再前一次计算");
+
+} // namespace
+
 RatingPlot::RatingPlot(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void RatingPlot::setCurve(std::vector<QPointF> points) {
     points_ = std::move(points);
+    update();
+}
+
+void RatingPlot::setStale(bool stale) {
+    if (stale == stale_) return;
+    stale_ = stale;
+    setToolTip(stale ? staleNote : QString());
     update();
 }
 
@@ -53,6 +66,12 @@ void RatingPlot::paintEvent(QPaintEvent*) {
     painter.setClipRect(area.adjusted(-2, -2, 2, 2));
     painter.setPen(QPen(QColor(0, 0, 255), 1.5));
     painter.drawPath(curve);
+    if (!stale_) return;
+    painter.setClipping(false);
+    painter.fillRect(rect(), QColor(255, 255, 255, 150));
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawText(rect().adjusted(6, 4, -6, -4),
+                     Qt::AlignTop | Qt::AlignRight | Qt::TextWordWrap, staleNote);
 }
 
 } // namespace qelvan

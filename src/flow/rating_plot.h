@@ -13,12 +13,16 @@ class RatingPlot : public QWidget {
 
     // The points (discharge m³/s, level m) from the lowest level up; the widget repaints.
     void setCurve(std::vector<QPointF> points);
+    // A curve left from the table before a 计算 that failed: drawn muted, with a note.
+    void setStale(bool stale);
+    bool stale() const { return stale_; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
 
   private:
     std::vector<QPointF> points_;
+    bool stale_ = false;
 };
 
 } // namespace qelvan

@@ -58,7 +58,10 @@ RatingWindow::RatingWindow(Windows& windows)
                                 form_->Command2,
                                 nullptr,
                                 [this](const std::any& rows) { showTable(rows); },
-                                [this](bool stale) { rows_->setStale(stale); },
+                                [this](bool stale) {
+                                    rows_->setStale(stale);
+                                    form_->Picture1->setStale(stale);
+                                },
                                 {table}});
     backOn(form_->Command3, names::naturalSection);
 }

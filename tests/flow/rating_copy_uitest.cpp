@@ -1,10 +1,12 @@
 // The rating grid copies as a spreadsheet copies: the selected rows, or the whole table
 // with its headings, tab-separated with LF line ends, by Ctrl+C and by its context menu.
+// After a 计算 that fails, the table and its curve are those of the one before, and say so.
 #include "../common/quiet_interaction.h"
 #include "../temp_folder.h"
 #include "app/catalogue.h"
 #include "common/core/window_names.h"
 #include "common/windows.h"
+#include "flow/rating_plot.h"
 #include "flow/rating_window.h"
 
 #include <QAction>
@@ -131,6 +133,22 @@ TEST_F(RatingCopy, ANewTableIsCopiedAsItNowStands) {
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard(), QString::fromUtf8(headings) + QString::fromUtf8(rows[0]) +
                                QString::fromUtf8(rows[1]) + QString::fromUtf8(rows[2]));
+}
+
+TEST_F(RatingCopy, AFailedComputationLeavesTheTableAndCurveMarked) {
+    auto* curve = window->findChild<RatingPlot*>(QStringLiteral("Picture1"));
+    ASSERT_NE(curve, nullptr);
+    EXPECT_FALSE(curve->stale());
+    window->findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(QStringLiteral("0"));
+    window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_EQ(table->model()->rowCount(), int(std::size(rows))); // the table before stays
+    EXPECT_TRUE(curve->stale());
+    EXPECT_FALSE(curve->toolTip().isEmpty());
+    EXPECT_FALSE(table->model()->data(table->model()->index(0, 0), Qt::ToolTipRole).isNull());
+    window->findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(QStringLiteral("0.5"));
+    window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_FALSE(curve->stale());
+    EXPECT_TRUE(curve->toolTip().isEmpty());
 }
 
 } // namespace
