@@ -112,6 +112,24 @@ class Builder {
         std::visit([&](const auto& x) { write(d, x); }, b);
     }
 
+    // Once every block is laid out: each entry of the contents gets, at the right margin,
+    // the page its calculation begins on. The numbers fit on the entries' lines, so no
+    // page moves for them.
+    void numberContents() {
+        QAbstractTextDocumentLayout* layout = text_.documentLayout();
+        const qreal right = a4.width() - 2 * margin;
+        for (std::size_t k = 0; k < contents_.size() && k < titles_.size(); ++k) {
+            const QTextBlock title = text_.findBlockByNumber(titles_[k]);
+            const int page = int(layout->blockBoundingRect(title).top() / a4.height()) + 1;
+            QTextCursor entry(text_.findBlockByNumber(contents_[k]));
+            QTextBlockFormat f = entry.blockFormat();
+            f.setTabPositions({QTextOption::Tab(right, QTextOption::RightTab)});
+            entry.setBlockFormat(f);
+            entry.movePosition(QTextCursor::EndOfBlock);
+            entry.insertText(QStringLiteral("\t") + QString::number(page), chars(11));
+        }
+    }
+
   private:
     // A new paragraph, except for the document's first.
     void block(const QTextBlockFormat& format, const QTextCharFormat& chars) {
@@ -144,6 +162,7 @@ class Builder {
         if (h.level == 1) f.setHeadingLevel(1);
         if (h.level == 2) f.setHeadingLevel(2);
         block(f, chars(points, true));
+        if (h.level == 1) titles_.push_back(at_.blockNumber());
         at_.insertText(qs(h.text), chars(points, true));
     }
     void write(const sheet::Document&, const sheet::Paragraph& p) {
@@ -242,6 +261,7 @@ class Builder {
             QTextBlockFormat f;
             f.setBottomMargin(4);
             block(f, chars(11));
+            contents_.push_back(at_.blockNumber());
             at_.insertText(QString::number(++k) + QStringLiteral("  ") + qs(entry), chars(11));
         }
     }
@@ -251,6 +271,7 @@ class Builder {
     QTextCursor at_;
     bool first_ = true;
     bool breakNext_ = false;
+    std::vector<int> contents_, titles_; // block numbers of the entries and of the titles
 };
 
 } // namespace
@@ -271,6 +292,7 @@ SheetPages::SheetPages(const sheet::Document& d) : parts_(std::make_unique<Parts
     Builder b(p.text, p.objects);
     for (const sheet::Block& block : p.sheet.blocks)
         b.add(p.sheet, block);
+    b.numberContents();
 }
 
 SheetPages::~SheetPages() = default;
