@@ -4,6 +4,7 @@
 #include "cases/core/case_file.h"
 #include "cases/core/csv_text.h"
 #include "cases/core/range_fill.h"
+#include "common/aside_progress.h"
 #include "common/core/failure.h"
 #include "common/core/number_read.h"
 #include "common/interaction.h"
@@ -70,16 +71,10 @@ std::optional<double> numberIn(const std::string& text) {
 } // namespace
 
 // 计算全部 running beside the window.
-struct CasesWindow::Job : Progress {
-    bool carryOn(double f) override {
-        fraction = f;
-        return !stop;
-    }
+struct CasesWindow::Job : AsideProgress {
     const Method* method = nullptr;
     std::vector<cases::Case> cases;
     std::optional<std::vector<cases::CaseOutcome>> outcomes;
-    std::atomic<bool> stop = false;
-    std::atomic<double> fraction = 0;
     std::thread worker;
     QPointer<QProgressDialog> dialog;
     long number = 0;
@@ -485,22 +480,8 @@ void CasesWindow::computeAll() {
 }
 
 void CasesWindow::showProgress() {
-    auto* dialog = new QProgressDialog(QStringLiteral("正在计算全部工况……"), QStringLiteral("取消"),
-                                       0, 1000, this);
-    dialog->setObjectName(QStringLiteral("qelvanProgress"));
-    dialog->setWindowTitle(QStringLiteral("多工况"));
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumDuration(0);
-    Job* job = job_.get();
-    connect(dialog, &QProgressDialog::canceled, this, [job] { job->stop = true; });
-    auto* tick = new QTimer(dialog);
-    connect(tick, &QTimer::timeout, dialog, [dialog, job] {
-        if (dialog->wasCanceled()) job->stop = true;
-        dialog->setValue(int(job->fraction.load() * 1000));
-    });
-    tick->start(100);
-    job->dialog = dialog;
-    dialog->show();
+    job_->dialog = showAsideProgress(this, QStringLiteral("正在计算全部工况……"),
+                                     QStringLiteral("多工况"), *job_);
 }
 
 void CasesWindow::complete() {

@@ -1,6 +1,7 @@
 #include "common/bindings.h"
 
 #include "cases/cases_offer.h"
+#include "common/aside_progress.h"
 #include "common/caution_mark.h"
 #include "common/core/number_read.h"
 #include "common/core/session.h"
@@ -100,13 +101,9 @@ class Bindings::WidgetScreen : public Screen {
 };
 
 // A computation running beside the window.
-struct Bindings::Job : Progress {
+struct Bindings::Job : AsideProgress {
     Job(const WorkingValues& values, RecordedScreen screen, Group& group, const Bound& bound)
         : values(values), screen(std::move(screen)), group(group), bound(bound) {}
-    bool carryOn(double f) override {
-        fraction = f;
-        return !stop;
-    }
 
     WorkingValues values; // a copy, taken over when the run was not cancelled
     RecordedScreen screen;
@@ -114,8 +111,6 @@ struct Bindings::Job : Progress {
     const Bound& bound;
     RunOutcome out;
     std::optional<RunRecord> record;
-    std::atomic<bool> stop = false;
-    std::atomic<double> fraction = 0;
     std::thread worker;
     QPointer<QProgressDialog> dialog;
     long number = 0; // counted from the first computation of the window
@@ -412,22 +407,8 @@ void Bindings::compute(Group& g) {
 }
 
 void Bindings::showProgress() {
-    auto* dialog = new QProgressDialog(QStringLiteral("正在计算……"), QStringLiteral("取消"), 0,
-                                       1000, &window_);
-    dialog->setObjectName(QStringLiteral("qelvanProgress"));
-    dialog->setWindowTitle(QStringLiteral("计算"));
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumDuration(0);
-    Job* job = job_.get();
-    connect(dialog, &QProgressDialog::canceled, this, [job] { job->stop = true; });
-    auto* tick = new QTimer(dialog);
-    connect(tick, &QTimer::timeout, dialog, [dialog, job] {
-        if (dialog->wasCanceled()) job->stop = true;
-        dialog->setValue(int(job->fraction.load() * 1000));
-    });
-    tick->start(100);
-    job->dialog = dialog;
-    dialog->show();
+    job_->dialog =
+        showAsideProgress(&window_, QStringLiteral("正在计算……"), QStringLiteral("计算"), *job_);
 }
 
 void Bindings::complete() {
