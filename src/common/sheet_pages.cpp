@@ -274,6 +274,23 @@ class Builder {
     std::vector<int> contents_, titles_; // block numbers of the entries and of the titles
 };
 
+// Lines break between words and between Chinese characters, never inside a number, where
+// every table then still fits the text width: a number broken across lines misleads. A table
+// whose columns cannot all hold their longest number breaks them where it must.
+void breakLinesBetweenWords(QTextDocument& text) {
+    QTextOption words = text.defaultTextOption();
+    const QTextOption anywhere = words;
+    words.setWrapMode(QTextOption::WordWrap);
+    text.setDefaultTextOption(words);
+    const qreal room = a4.width() - 2 * margin + 4; // a table takes the width and its rules
+    for (QTextFrame* frame : text.rootFrame()->childFrames())
+        if (qobject_cast<QTextTable*>(frame) &&
+            text.documentLayout()->frameBoundingRect(frame).width() > room) {
+            text.setDefaultTextOption(anywhere);
+            return;
+        }
+}
+
 } // namespace
 
 SheetPages::SheetPages(const sheet::Document& d) : parts_(std::make_unique<Parts>()) {
@@ -292,6 +309,7 @@ SheetPages::SheetPages(const sheet::Document& d) : parts_(std::make_unique<Parts
     Builder b(p.text, p.objects);
     for (const sheet::Block& block : p.sheet.blocks)
         b.add(p.sheet, block);
+    breakLinesBetweenWords(p.text);
     b.numberContents();
 }
 

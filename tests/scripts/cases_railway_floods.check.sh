@@ -19,3 +19,8 @@ done
 [ "$(od -An -tu1 -j16 -N8 floods.png | tr -s ' ')" = " 0 0 4 176 0 0 3 72" ] # 1200 × 840
 grep -q '非黏性土河槽部分（多工况）' floods.html
 for v in 7.03 4.03 8.14 5.14 7.29 4.29; do grep -q "<td[^>]*>$v</td>" floods.html || { echo "sheet: no $v"; exit 1; }; done
+# The sheet as PDF: the table fits the page with every number on one line, none broken.
+pdftotext -layout floods.pdf floods.txt
+for v in 10000 40000 P=0.33% P=0.1% 10.65; do
+  grep -qE "(^| )$v( |$)" floods.txt || { echo "sheet PDF: $v broken or missing"; exit 1; }
+done

@@ -40,3 +40,5 @@ click Form6Cases1.SavePlot
 tab Form6Cases1.Tabs 0
 file floods.html
 click Form6Cases1.Sheet
+file floods.pdf
+click Form6Cases1.Sheet
