@@ -41,7 +41,7 @@ const Method normalDepth{
             {"R", "R", "水力半径", "m"},
             {"W", "W", "水面宽", "m"},
             {"Qm", "Q_m", "水深 h 时的曼宁流量", "m3/s"},
-            {"d", "d", "Q_m − Q", "m3/s"},
+            {"d", "d", "曼宁流量与流量之差 Qm − Q", "m3/s"},
         },
     .report =
         report::Layout{
