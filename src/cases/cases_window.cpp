@@ -376,18 +376,35 @@ void CasesWindow::paste(const QString& text) {
     const int column0 = std::max(table_->currentColumn(), 0);
     // The table column of each pasted column, -1 for none.
     std::vector<int> columns;
-    bool headed = true;
+    bool headed = true, someHeading = false;
+    std::string unknown; // why a cell of a row of headings names no column
     for (const std::string& cell : pasted.records.front().cells) {
         const std::string h = QString::fromStdString(cell).trimmed().toStdString();
         const cases::HeadingMatch match = cases::inputOfHeading(*method_, h);
-        if (h == cases::nameHeading)
+        someHeading = someHeading || h == cases::nameHeading || match.input;
+        if (h == cases::nameHeading) {
             columns.push_back(0);
-        else if (match.input)
+        } else if (match.input) {
             columns.push_back(1 + int(match.input - method_->inputs.data()));
-        else if (h.empty())
+        } else if (h.empty()) {
             columns.push_back(-1);
-        else
+        } else {
             headed = false;
+            if (unknown.empty())
+                unknown = match.error.empty() ? "不认识的列“" + h + "”" : match.error;
+        }
+    }
+    // A first row that names some columns and not others is a row of headings gone wrong
+    // (a misspelt name, a wrong unit), not a case: nothing is pasted.
+    if (!headed && someHeading) {
+        std::string known;
+        for (const std::string& h : cases::inputHeadings(*method_))
+            known += (known.empty() ? "" : "、") + h;
+        ui().message(
+            this, QStringLiteral("多工况"),
+            QString::fromStdString("粘贴的表头中" + unknown + "，没有粘贴。\n可用的列：" + known),
+            MessageIcon::Warning);
+        return;
     }
     if (!headed) {
         columns.clear();
