@@ -8,6 +8,7 @@
 #include "common/core/failure.h"
 #include "common/core/number_read.h"
 #include "common/interaction.h"
+#include "common/table_copy.h"
 #include "common/windows.h"
 #include "flow/section_figure.h"
 
@@ -185,11 +186,17 @@ CasesWindow::~CasesWindow() {
 }
 
 bool CasesWindow::eventFilter(QObject* watched, QEvent* e) {
-    // Ctrl+V in the table pastes cells, as a spreadsheet does.
-    if (watched == table_ && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
-        paste(QGuiApplication::clipboard()->text());
-        return true;
+    // Ctrl+V in the table pastes cells and Ctrl+C copies them, as a spreadsheet does.
+    if (watched == table_ && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->matches(QKeySequence::Paste)) {
+            paste(QGuiApplication::clipboard()->text());
+            return true;
+        }
+        if (key->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(copiedCells(*table_));
+            return true;
+        }
     }
     return Window::eventFilter(watched, e);
 }
@@ -365,7 +372,8 @@ void CasesWindow::removeRows() {
 }
 
 // Rows of cells at the current cell, as a spreadsheet pastes them; a first row of headings
-// places each column under the input it names. The rows go from the current row down, and a
+// places each column under the input it names (the columns of results are passed over, so
+// that a table copied whole pastes back). The rows go from the current row down, and a
 // row added for them starts as a copy of the one above.
 void CasesWindow::paste(const QString& text) {
     if (busy() || !method_) return;
@@ -378,15 +386,20 @@ void CasesWindow::paste(const QString& text) {
     std::vector<int> columns;
     bool headed = true, someHeading = false;
     std::string unknown; // why a cell of a row of headings names no column
+    // The columns a table copied whole brings along that take no typing: skipped.
+    std::vector<std::string> shownOnly{std::string(cases::messageHeading)};
+    for (const cases::Column& c : cases::outputColumns(*method_))
+        shownOnly.push_back(cases::heading(c));
     for (const std::string& cell : pasted.records.front().cells) {
         const std::string h = QString::fromStdString(cell).trimmed().toStdString();
         const cases::HeadingMatch match = cases::inputOfHeading(*method_, h);
+        const bool shown = std::find(shownOnly.begin(), shownOnly.end(), h) != shownOnly.end();
         someHeading = someHeading || h == cases::nameHeading || match.input;
         if (h == cases::nameHeading) {
             columns.push_back(0);
         } else if (match.input) {
             columns.push_back(1 + int(match.input - method_->inputs.data()));
-        } else if (h.empty()) {
+        } else if (h.empty() || shown) {
             columns.push_back(-1);
         } else {
             headed = false;

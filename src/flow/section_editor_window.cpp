@@ -6,6 +6,7 @@
 #include "common/field.h"
 #include "common/file_name.h"
 #include "common/interaction.h"
+#include "common/table_copy.h"
 #include "common/windows.h"
 #include "flow/core/point_table.h"
 #include "flow/core/section_writing.h"
@@ -222,10 +223,18 @@ bool SectionEditorWindow::eventFilter(QObject* watched, QEvent* event) {
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool pasteKey = key->matches(QKeySequence::Paste);
+        const bool copyKey = key->matches(QKeySequence::Copy);
         const bool deleteKey = key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier;
-        if (pasteKey || deleteKey) {
+        if (pasteKey || copyKey || deleteKey) {
             // Claimed as the grid's own keys, so that they reach the key press below once.
-            if (event->type() == QEvent::KeyPress) pasteKey ? paste() : deletePoints();
+            if (event->type() == QEvent::KeyPress) {
+                if (pasteKey)
+                    paste();
+                else if (copyKey)
+                    QGuiApplication::clipboard()->setText(copiedCells(*form_->Points));
+                else
+                    deletePoints();
+            }
             event->accept();
             return true;
         }

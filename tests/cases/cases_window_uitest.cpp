@@ -7,6 +7,8 @@
 #include "common/window.h"
 #include "common/windows.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -27,7 +29,7 @@ struct AsideInteraction : test_support::QuietInteraction {
 const Method slow{
     .name = "慢",
     .id = "slow",
-    .inputs = {{{"z"}, Reading::Whole}},
+    .inputs = {{{"z", "z", "步数"}, Reading::Whole}},
     .formula =
         [](Calculation& c) {
             const int steps = int(c.number("z"));
@@ -109,6 +111,39 @@ TEST_F(AsideTable, ALongTableCanBeCancelledAndStaysAsItWas) {
     for (int row = 0; row < 16; ++row)
         EXPECT_EQ(result(row), QString()) << row;
     EXPECT_TRUE(ui.titles.isEmpty());
+}
+
+// Ctrl+C copies the chosen cases with their results, or the whole table under its headings,
+// which pastes back as the same cases.
+TEST_F(AsideTable, CtrlCCopiesTheChosenCasesOrTheWholeTable) {
+    open("5", "7");
+    button("ComputeAll")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result(2) == "8"; }, 5000));
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int c = 0; c < table()->columnCount(); ++c)
+            cells << (table()->item(r, c) ? table()->item(r, c)->text() : QString());
+        return cells.join('\t') + '\n';
+    };
+    table()->setFocus();
+    table()->selectRow(1);
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), row(1));
+    table()->clearSelection();
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    const QString all = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(all.endsWith(row(0) + row(1) + row(2))) << all.toStdString();
+    EXPECT_EQ(all.count('\n'), 4);
+    // pasted back over the first case: the headings place the columns, the cases stay
+    const QString name = row(0).section('\t', 0, 0);
+    table()->item(2, 1)->setText(QStringLiteral("9"));
+    ASSERT_EQ(table()->item(2, 1)->text(), QStringLiteral("9"));
+    table()->setCurrentCell(0, 0);
+    QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(ui.titles.isEmpty()) << ui.titles.join(' ').toStdString();
+    EXPECT_EQ(table()->rowCount(), 3);
+    EXPECT_EQ(table()->item(0, 0)->text(), name);
+    EXPECT_EQ(table()->item(2, 1)->text(), QStringLiteral("7"));
 }
 
 } // namespace

@@ -188,6 +188,38 @@ QStringList gridPoints(QAbstractItemModel* m) {
     return out;
 }
 
+// Ctrl+C copies the chosen rows as typed, or the whole grid under its headings: pasted into
+// a new grid they give the same points.
+TEST_F(SectionEditor, CtrlCCopiesTheChosenRowsOrTheWholeGrid) {
+    QApplication::setActiveWindow(editor);
+    paste(QStringLiteral("0\t104\t左堤\n20\t102.50\n40\t1e2\n"));
+    ASSERT_EQ(rows(), 3);
+    grid->clearSelection();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const QString all = QGuiApplication::clipboard()->text();
+    QStringList headings;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        headings << grid->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_TRUE(all.startsWith(headings.join('\t') + '\n')) << all.toStdString();
+    const QString second = cell(1, 0) + '\t' + cell(1, 1) + '\t'; // as the grid shows it
+    EXPECT_TRUE(all.contains('\n' + second)) << all.toStdString();
+    grid->selectRow(1);
+    grid->selectionModel()->select(grid->model()->index(2, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const QString two = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(two.startsWith(second)) << two.toStdString();
+    EXPECT_EQ(two.count('\n'), 2);
+    EXPECT_EQ(rows(), 3); // copying changes nothing
+    // the whole grid pasted again: its heading row read as such, the points as they were
+    const QStringList before = gridPoints(grid->model());
+    grid->selectAll();
+    QTest::keyClick(grid, Qt::Key_Delete);
+    ASSERT_EQ(rows(), 0);
+    paste(all);
+    EXPECT_EQ(gridPoints(grid->model()), before);
+}
+
 TEST_F(SectionEditor, RowsInsertedDeletedAndMovedEachOneStepToUndo) {
     QApplication::setActiveWindow(editor);
     editor->editFor(nullptr, QString(), {});
