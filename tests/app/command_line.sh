@@ -76,6 +76,13 @@ row 2  -                              "^第 3 行（乙）.*"$'\r'"无法写入�
 unzip -p "$work/floods.xlsx" xl/sharedStrings.xml | grep -q 'h (m)' &&
   unzip -p "$work/floods.xlsx" xl/worksheets/sheet2.xml | grep -q '<c r="I2" s="[0-9]*"><v>1\.2388999999998' ||
   { echo "qelvan batch -o floods.xlsx: no depth 1.2389 m of 甲 in the workbook"; fail=1; }
+# on a terminal, standard error tells how many cases are done (script(1) gives it one)
+if command -v script >/dev/null; then
+  (cd "$work" && script -qec "'$program' batch trapezoid floods.csv -o tty.csv" /dev/null) \
+    >"$work/tty" 2>&1
+  grep -q '已计算 [0-9]* / 3 个工况' "$work/tty" ||
+    { echo "qelvan batch on a terminal: no progress"; cat "$work/tty"; fail=1; }
+fi
 # Script mode still needs no display: it draws off screen.
 row 0  "^Qelvan"                                          -                      --script s.qs
 exit $fail
