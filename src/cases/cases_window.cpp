@@ -297,17 +297,25 @@ void CasesWindow::showRow(int r) {
         item->setBackground(QBrush());
         return item;
     };
-    set(0, c.name, true);
+    QTableWidgetItem* name = set(0, c.name, true);
     for (int k = 0; k < int(method_->inputs.size()); ++k)
         set(1 + k, std::size_t(k) < c.texts.size() ? c.texts[std::size_t(k)] : std::string(), true);
     for (int k = 0; k < outputs; ++k)
         set(firstOutputColumn() + k, o ? o->outputs[std::size_t(k)] : std::string(), false);
     QTableWidgetItem* message =
         set(firstOutputColumn() + outputs, o ? o->message : std::string(), false);
-    if (o && !o->computed)
+    // The name's cell too, with the message as its tooltip: a case that failed or has a
+    // caution shows it without scrolling to the message column.
+    const QString said = o ? QString::fromStdString(o->message) : QString();
+    name->setToolTip(said);
+    message->setToolTip(said);
+    if (o && !o->computed) {
         message->setBackground(failedGround);
-    else if (o && !o->message.empty())
+        name->setBackground(failedGround);
+    } else if (o && !o->message.empty()) {
         message->setBackground(cautionGround);
+        name->setBackground(cautionGround);
+    }
     filling_ = was;
 }
 
