@@ -1,18 +1,13 @@
 #include "cases/core/case_file.h"
 
 #include "cases/core/csv_text.h"
+#include "common/core/trimmed.h"
 
 #include <optional>
 
 namespace qelvan::cases {
 
 namespace {
-
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
-}
 
 std::string list(const std::vector<std::string>& items) {
     std::string out;
@@ -64,7 +59,7 @@ CaseFile readCaseFile(const Method& method, std::string_view bytes) {
     std::vector<bool> given(method.inputs.size(), false);
     bool named = false;
     for (std::size_t k = 0; k < head.cells.size(); ++k) {
-        const std::string h = trimmed(head.cells[k]);
+        const std::string h = trimmed(head.cells[k], " \t");
         if (h.empty()) continue;
         if (h == nameHeading || h == "名称") {
             if (named) out.error = "“" + h + "”列出现了两次";

@@ -1,5 +1,7 @@
 #include "cases/core/case_run.h"
 
+#include "common/core/trimmed.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -10,12 +12,6 @@
 namespace qelvan::cases {
 
 namespace {
-
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1));
-}
 
 std::string joined(const std::vector<std::string>& parts, std::string_view between) {
     std::string out;

@@ -2,6 +2,7 @@
 
 #include "common/core/failure.h"
 #include "common/core/number_format.h"
+#include "common/core/trimmed.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -34,12 +35,6 @@ const Quantity* quantityOf(const Method& m, std::string_view name) {
     for (const Quantity& q : m.intermediates)
         if (q.name == name) return &q;
     return nullptr;
-}
-
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1));
 }
 
 // What failed, in the engineer's words: the value whose text failed and the text, or the

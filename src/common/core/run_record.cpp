@@ -1,18 +1,10 @@
 #include "common/core/run_record.h"
 
+#include "common/core/trimmed.h"
+
 #include <charconv>
 
 namespace qelvan {
-
-namespace {
-
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1));
-}
-
-} // namespace
 
 std::optional<std::string> RunRecord::shownText(std::string_view result) const {
     const auto it = shown.find(result);
