@@ -571,7 +571,12 @@ void CasesWindow::exportTable() {
 void CasesWindow::writeSheet() {
     if (busy() || !method_) return;
     const CaseBook::Table& t = book_.table(*method_);
-    bool computed = !t.cases.empty();
+    if (t.cases.empty()) {
+        ui().message(this, QStringLiteral("计算书"), QStringLiteral("表中没有工况。"),
+                     MessageIcon::Information);
+        return;
+    }
+    bool computed = true;
     for (std::size_t k = 0; k < t.cases.size(); ++k)
         computed = computed && k < t.outcomes.size() && t.outcomes[k];
     if (!computed) {
