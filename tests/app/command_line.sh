@@ -65,6 +65,7 @@ row 0  "^工况,Q \(m3/s\),n,i,b \(m\),m,B \(m\)"$'\r'"+$"      -               
 row 2  -                              "^没有名为“trapezium”的计算（qelvan batch --list 列出全部）" batch --template trapezium
 row 2  -                              "^没有名为“trapezium”的计算"                      batch trapezium floods.csv
 row 2  -                              "^无法读取文件：missing\.csv"$'\r'"$"             batch trapezoid missing.csv
+row 2  -                              "^无法读取文件：\."$'\r'"$"                      batch trapezoid .
 row 2  -                              "^extra\.csv：第 1 行：不认识的列“v”"             batch trapezoid extra.csv
 # every case in the output, the failing one with its reason; on standard error that one alone
 row 1  "^工况,.*,说明"$'\r'"+甲,10,.*水深h=1\.239m.*"$'\r'"+乙,10,0,.*,\"第 1 步.*"$'\r'"+丙,1,.*水深h=0\.328m" \

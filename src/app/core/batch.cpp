@@ -7,6 +7,7 @@
 #include "common/core/whole_file.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -45,6 +46,8 @@ std::optional<std::string> readAll(const std::string& path) {
         all << std::cin.rdbuf();
         return all.str();
     }
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return std::nullopt; // opens, reads nothing
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream all;
