@@ -38,24 +38,11 @@ const std::string marker = "windows";
 // covers those texts.
 const char* const junk[] = {"1e400", "1,5", " 2 ", "0.000001", "1D2", "25E-1x"};
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);)
         out.push_back(l);
-    return out;
-}
-
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string w; in >> w;)
-        out.push_back(w);
     return out;
 }
 
@@ -140,19 +127,15 @@ int main(int argc, char** argv) {
     const std::string program = fs::absolute(argv[1]);
     const std::string id = argv[2];
     const std::size_t drawn = argc > 3 ? std::stoul(argv[3]) : 1000;
-    const SweptWindow* window = nullptr;
-    const std::vector<SweptWindow> all = sweptWindows();
-    for (const SweptWindow& w : all)
-        if (w.id == id) window = &w;
-    if (!window) {
+    const std::optional<SweptWindow> found = sweptWindow(id);
+    if (!found) {
         std::cerr << "no window " << id << " in the sweep table\n";
         return 2;
     }
-    std::string pattern = (fs::temp_directory_path() / ("qelvan-cases-" + id + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) return 2;
-    const fs::path work = pattern;
-    for (const File& f : window->files)
-        std::ofstream(work / f.name, std::ios::binary) << f.bytes;
+    const SweptWindow* window = &*found;
+    const std::optional<fs::path> folder = workFolder(*window, "cases");
+    if (!folder) return 2;
+    const fs::path work = *folder;
 
     // What `groups` says of each window.
     std::string ask;

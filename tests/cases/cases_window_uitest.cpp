@@ -1,6 +1,7 @@
 // 计算全部 beside the window, as on a desktop: a short table fills its results without a
 // progress dialog; a long one shows one, and 取消 leaves every case as it was.
 #include "../common/quiet_interaction.h"
+#include "../common/slow_method.h"
 #include "cases/cases_window.h"
 #include "common/bindings.h"
 #include "common/core/calculation.h"
@@ -21,30 +22,9 @@
 namespace qelvan {
 namespace {
 
-struct AsideInteraction : test_support::QuietInteraction {
-    bool computesAside() const override { return true; }
-};
-
-// c = z + 1 after z steps of 1 ms, telling its progress at each.
-const Method slow{
-    .name = "慢",
-    .id = "slow",
-    .inputs = {{{"z", "z", "步数"}, Reading::Whole}},
-    .formula =
-        [](Calculation& c) {
-            const int steps = int(c.number("z"));
-            for (int k = 0; k < steps; ++k) {
-                tell(c.progress(), double(k) / steps);
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            c.keep("c", c.number("z") + 1);
-        },
-    .results = {{{"c"}}},
-};
-WorkingValues slowValues() {
-    return {{"z"}, {"c"}};
-}
-const Calculator slowCalculator{"Slow", slowValues, {&slow}, {textReportFilter}};
+using test_support::AsideInteraction;
+using test_support::slow;
+using test_support::slowCalculator;
 
 class Fields : public Window {
   public:

@@ -9,6 +9,7 @@
 #include "common/window.h"
 #include "common/windows.h"
 #include "quiet_interaction.h"
+#include "slow_method.h"
 
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -216,13 +217,9 @@ TEST_F(BoundWindow, CautionsMarkTheResultsAndWhatIsDrawnUntilAComputationWithout
     QLineEdit *field = window.line(), *shownB = window.line(), *shownR = window.line();
     QWidget* plot = new QWidget(&window);
     auto* more = new Bindings(window, calculator);
-    more->add(cautious, {compute,
-                         {{"z", field}, {"b", shownB}, {"r", shownR}},
-                         nullptr,
-                         nullptr,
-                         {},
-                         {},
-                         {plot}});
+    more->add(
+        cautious,
+        {compute, {{"z", field}, {"b", shownB}, {"r", shownR}}, nullptr, nullptr, {}, {}, {plot}});
     field->setText("-4");
     compute->click();
     EXPECT_EQ(shownB->text(), "-0.25"); // computed all the same
@@ -305,30 +302,9 @@ TEST_F(BoundWindow, ABindingThatDoesNotFitItsDeclarationIsAProgrammingError) {
 namespace qelvan {
 namespace {
 
-// The desktop's way: computations run beside the window.
-struct AsideInteraction : test_support::QuietInteraction {
-    bool computesAside() const override { return true; }
-};
-
-// c = z + 1 after a loop of `steps` steps of 1 ms that tells its progress, keeping z first.
-const Method slow{
-    .name = "慢",
-    .inputs = {{{"z"}, Reading::Whole}},
-    .formula =
-        [](Calculation& c) {
-            const int steps = int(c.number("z"));
-            for (int k = 0; k < steps; ++k) {
-                if (c.progress() && !c.progress()->carryOn(double(k) / steps)) throw Cancelled();
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            c.keep("c", c.number("z") + 1);
-        },
-    .results = {{{"c"}}},
-};
-WorkingValues slowValues() {
-    return {{"z"}, {"c"}};
-}
-const Calculator slowCalculator{"Slow", slowValues, {&slow}, {textReportFilter}};
+using test_support::AsideInteraction;
+using test_support::slow;
+using test_support::slowCalculator;
 
 struct AsideWindow : ::testing::Test {
     AsideInteraction ui;

@@ -55,14 +55,6 @@ struct Swept {
     std::vector<std::string> results; // printed after each 计算
 };
 
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string w; in >> w;)
-        out.push_back(w);
-    return out;
-}
-
 // The groups of the window's declarations, as `groups` printed them, with the table's
 // texts; a group of either without the other, or a count of inputs that differs, is a
 // fault of the table.
@@ -198,11 +190,6 @@ int runProgram(const std::string& program, const fs::path& work, const char* scr
     return WEXITSTATUS(status);
 }
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -216,20 +203,16 @@ int main(int argc, char** argv) {
     const std::size_t perCase = once ? 2 : 4;
     const std::string program = fs::absolute(argv[1]);
     const std::string id = argv[2];
-    const std::vector<SweptWindow> all = sweptWindows();
-    const SweptWindow* window = nullptr;
-    for (const SweptWindow& w : all)
-        if (w.id == id) window = &w;
-    if (!window) {
+    const std::optional<SweptWindow> found = sweptWindow(id);
+    if (!found) {
         std::cerr << "no window " << id << " in the sweep table\n";
         return 2;
     }
+    const SweptWindow* window = &*found;
 
-    std::string pattern = (fs::temp_directory_path() / ("qelvan-sweep-" + id + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) return 2;
-    const fs::path work = pattern;
-    for (const File& f : window->files)
-        std::ofstream(work / f.name, std::ios::binary) << f.bytes;
+    const std::optional<fs::path> folder = workFolder(*window, "sweep");
+    if (!folder) return 2;
+    const fs::path work = *folder;
 
     // What the declarations say of the window's groups.
     std::string ask;

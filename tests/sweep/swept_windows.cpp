@@ -1,5 +1,10 @@
 #include "swept_windows.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
 namespace qelvan::sweep {
 
 namespace {
@@ -114,6 +119,37 @@ std::vector<SweptWindow> sweptWindows() {
            {{"2", "5"}, {"1", "2"}, {"1", "1"}, {"0.5", "0.5"}, {"1", "1"}}}}},
     };
     // clang-format on
+}
+
+std::optional<SweptWindow> sweptWindow(const std::string& id) {
+    for (SweptWindow& w : sweptWindows())
+        if (w.id == id) return std::move(w);
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> workFolder(const SweptWindow& window,
+                                                const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() /
+                           ("qelvan-" + prefix + "-" + window.id + "-XXXXXX"))
+                              .string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    const std::filesystem::path work = pattern;
+    for (const File& f : window.files)
+        std::ofstream(work / f.name, std::ios::binary) << f.bytes;
+    return work;
+}
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
 }
 
 } // namespace qelvan::sweep

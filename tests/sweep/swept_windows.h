@@ -4,6 +4,8 @@
 // lines that make its fields usable and two valid texts, A and B, for each of its inputs in
 // the order `groups` lists them, giving different results. Which fields a group reads, its
 // 计算 and its results come from `groups`, that is from the declarations themselves.
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,5 +46,16 @@ struct SweptWindow {
 };
 
 std::vector<SweptWindow> sweptWindows();
+
+// The window the table gives `id`, or nothing.
+std::optional<SweptWindow> sweptWindow(const std::string& id);
+// A new folder in the temporary folder ("qelvan-PREFIX-ID-XXXXXX") holding the window's
+// files; nothing when it cannot be made.
+std::optional<std::filesystem::path> workFolder(const SweptWindow& window,
+                                                const std::string& prefix);
+
+// What the drivers of script mode read back: a whole file, and a line's blank-separated words.
+std::string readAll(const std::filesystem::path& p);
+std::vector<std::string> words(const std::string& text);
 
 } // namespace qelvan::sweep
